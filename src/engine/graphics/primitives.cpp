@@ -119,7 +119,7 @@ Mesh Lathe(const Profile& profile, int segments, float arc) {
   }
   Mesh mesh;
   for (const auto& [position, normal] : profile) {
-    for (const Vec3 out : directions) {
+    for (const Vec3& out : directions) {
       AddPoint(mesh, out * position.x + kUp * position.y, out * normal.x + kUp * normal.y);
     }
   }
@@ -137,7 +137,7 @@ Mesh Box(Vec3 size) {
     Vec3 normal, u, v;
     normal[face % 3] = face < 3 ? 1 : -1;
     u[(face + 1) % 3] = v[(face + 2) % 3] = 1;
-    for (const Vec3 corner : {-u - v, u - v, u + v, v - u})
+    for (const Vec3& corner : {-u - v, u - v, u + v, v - u})
       AddPoint(mesh, (normal + corner) * size * 0.5f, normal);
     AddQuad(mesh, face * 4, face * 4 + 1, face * 4 + 2, face * 4 + 3);
   }
@@ -171,7 +171,7 @@ Mesh RoundedBox(Vec3 size, float radius, int steps) {
 Mesh Polygon(std::span<const Vec2> corners) {
   const std::vector<Vec2> points = Tidy(corners);
   Mesh mesh;
-  for (const Vec2 point : points) AddPoint(mesh, {point, 0}, -kForward);
+  for (const Vec2& point : points) AddPoint(mesh, {point, 0}, -kForward);
   std::vector<Index> left(points.size());
   std::iota(left.begin(), left.end(), 0);
   // Clips ears until none is left, or until a whole lap finds none because the outline crosses itself.
