@@ -10,7 +10,8 @@
 namespace desktop {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 constexpr int kPixelBytes = sizeof(Picture::Pixel);
 
@@ -25,8 +26,8 @@ void Picture::Premultiply() {
 }
 
 void Picture::SavePng(const std::string& path) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
-                                                           width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height,
+                                                           32, width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw std::runtime_error(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
   }
@@ -39,8 +40,8 @@ Picture LoadSvg(std::string_view asset, int width, int height) {
   if (source) SDL_RWclose(source);
   if (!drawn) throw engine::AssetError(fmt::format("{}: {}", asset, SDL_GetError()));
   Picture picture = Blank(drawn->w, drawn->h);
-  SDL_ConvertPixels(drawn->w, drawn->h, drawn->format->format, drawn->pixels, drawn->pitch, SDL_PIXELFORMAT_RGBA32,
-                    picture.pixels.data(), drawn->w * kPixelBytes);
+  SDL_ConvertPixels(drawn->w, drawn->h, drawn->format->format, drawn->pixels, drawn->pitch,
+                    SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), drawn->w * kPixelBytes);
   return picture;
 }
 
@@ -58,7 +59,8 @@ GlTexture MakeTexture(const Picture& picture, GLenum wrap) {
   glBindTexture(GL_TEXTURE_2D, texture.id());
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels.data());
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
   return texture;
 }
