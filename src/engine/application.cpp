@@ -1,0 +1,81 @@
+#include "engine/application.h"
+
+#include "engine/base/random.h"
+#include "engine/device/display.h"
+#include "engine/device/input.h"
+#include "engine/device/preference_store.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/timers.h"
+
+namespace engine {
+namespace {
+
+PerRun<unsigned> pauseReasons;
+PerRun<bool> pauseAnnounced;
+
+}  // namespace
+
+Application::Application(const Platform& platform, AppSetup setup) {
+  ResetPerRunState();
+  detail::SetPlatform(platform);
+  Random() = RandomStream(setup.seed);
+  detail::SetScenes(std::move(setup.scenes));
+  if (setup.beforeFirstScene) RunGuarded(ThisRun(), setup.beforeFirstScene);
+  if (Scenes::Count() > 0) Scenes::Load(0);
+  detail::ApplySceneChange();
+}
+
+Application::~Application() {
+  Lifecycle::AnnounceQuit();
+  // The scene goes first, while the kept services that its handlers call are still there.
+  Lifecycle::DestroyNow(Scenes::Root());
+  Object& world = Scenes::World();
+  while (world.ChildCount() > 0) Lifecycle::DestroyNow(world.Child(world.ChildCount() - 1));
+  Prefs().Flush();
+  ResetPerRunState();
+}
+
+void Application::Step(float seconds) {
+  onDeviceFrame.Raise(seconds);
+  ApplyPause();
+  detail::BeginInputFrame();
+  const bool paused = pauseAnnounced;
+  if (!paused) RunGame(seconds);
+  Draw();
+  if (!paused) detail::ResumeEndOfFrameRoutines();
+  Lifecycle::DestroyPending();
+  if (!paused) detail::ApplySceneChange();
+  Prefs().Flush();
+}
+
+void Application::SetPaused(PauseReason reason, bool paused) {
+  const unsigned bit = 1u << static_cast<int>(reason);
+  pauseReasons = paused ? pauseReasons | bit : pauseReasons & ~bit;
+}
+
+bool Application::IsPaused() { return pauseReasons != 0; }
+
+void Application::ApplyPause() {
+  if (pauseAnnounced == IsPaused()) return;
+  pauseAnnounced = IsPaused();
+  InputFeed::CancelTouches();
+  Lifecycle::AnnouncePause(pauseAnnounced);
+}
+
+void Application::RunGame(float seconds) {
+  detail::AdvanceClocks(seconds);
+  Lifecycle::RunFirstFrameSteps();
+  Lifecycle::RunFrameSteps();
+  detail::RunDueTimers(Clock::Scaled);
+  detail::ResumeRoutines();
+  detail::RunDueTimers(Clock::Unscaled);
+  // What was switched on during this frame must be set up before it is first seen.
+  Lifecycle::RunFirstFrameSteps();
+  Lifecycle::RunLateFrameSteps();
+}
+
+void Application::Draw() {
+  if (Display* display = ThisPlatform().display) display->DrawFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// While enabled, draws a line round the meshes of its object and its descendants.
+class Outline : public Component {
+ public:
+  float width = 0;  ///< In screen units.
+  Color color;
+};
+
+}  // namespace engine
