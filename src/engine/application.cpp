@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/device/display.h"
 #include "engine/device/input.h"
@@ -59,6 +60,7 @@ void Application::ApplyPause() {
   if (pauseAnnounced == IsPaused()) return;
   pauseAnnounced = IsPaused();
   InputFeed::CancelTouches();
+  if (AudioOutput* audio = ThisPlatform().audio) audio->SetSuspended(pauseAnnounced);
   Lifecycle::AnnouncePause(pauseAnnounced);
 }
 

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
+#include "engine/audio/audio_output.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 
-/// Names a sound of the game; a default one is no clip.
-struct AudioClip {
-  std::string name;
-
-  explicit operator bool() const { return !name.empty(); }
-  bool operator==(const AudioClip&) const = default;
-};
-
 /// Plays one clip at a time, and any number of one-shots over it. All sound is two-dimensional. Being
-/// disabled stops it.
+/// disabled stops it, and nothing starts while it is disabled.
 class AudioSource : public Component {
  public:
+  // Read when a sound starts.
   AudioClip clip;
   float volume = 1;
   bool loop = false;
@@ -25,12 +19,26 @@ class AudioSource : public Component {
 
   /// From the beginning.
   void Play();
+  /// At `volume` times `volumeScale`.
   void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
-  void Pause();
-  void Resume();
+  void Pause() { SetPaused(true); }
+  void Resume() { SetPaused(false); }
   /// Also cuts the one-shots.
   void Stop();
+  /// Whether `clip` is sounding. Without a sound device it is over at once, unless it loops.
   bool IsPlaying() const;
+
+ private:
+  enum class State { Stopped, Playing, Paused };
+
+  void OnEnable() override;
+  void OnDisable() override { Stop(); }
+
+  void SetPaused(bool paused);
+
+  State state = State::Stopped;
+  Voice voice = Voice::None;
+  std::vector<Voice> oneShots;
 };
 
 }  // namespace engine
