@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-
 namespace engine {
 
 /// Names a sound of the game; a default one is no clip.

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_source.h"
 
-
 #include "engine/device/platform.h"
 
 namespace engine {

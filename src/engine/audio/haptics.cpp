@@ -22,10 +22,14 @@ Rumble* Motor() { return state->isInitialized ? ThisPlatform().rumble : nullptr;
 
 HapticClip ClipOf(HapticPreset preset) {
   switch (preset) {
-    case HapticPreset::Selection: return {{{0.45f, 0.04f}}};
-    case HapticPreset::Warning: return {{{0.9f, 0.12f}, {0, 0.12f}, {0.5f, 0.05f}}};
-    case HapticPreset::Failure: return {{{0.5f, 0.08f}, {0, 0.04f}, {0.7f, 0.08f}, {0, 0.04f}, {1, 0.16f}}};
-    case HapticPreset::RigidImpact: break;
+    case HapticPreset::Selection:
+      return {{{0.45f, 0.04f}}};
+    case HapticPreset::Warning:
+      return {{{0.9f, 0.12f}, {0, 0.12f}, {0.5f, 0.05f}}};
+    case HapticPreset::Failure:
+      return {{{0.5f, 0.08f}, {0, 0.04f}, {0.7f, 0.08f}, {0, 0.04f}, {1, 0.16f}}};
+    case HapticPreset::RigidImpact:
+      break;
   }
   return {{{1, 0.04f}}};
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace engine {
 
 /// The platform's vibration motor.

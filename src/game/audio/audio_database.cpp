@@ -1,7 +1,5 @@
 #include "game/audio/audio_database.h"
 
-
-
 namespace game {
 namespace {
 

@@ -1,6 +1,5 @@
 #include "game/audio/managed_audio_source.h"
 
-
 #include "engine/audio/audio_source.h"
 #include "game/audio/audio_controller.h"
 

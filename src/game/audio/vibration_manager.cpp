@@ -1,6 +1,5 @@
 #include "game/audio/vibration_manager.h"
 
-
 #include "engine/scene/scenes.h"
 #include "game/core/player_prefs_controller.h"
 
@@ -29,7 +28,8 @@ void VibrationManager::OnCreate() {
 
 void VibrationManager::PlayHapticAsset(const HapticClip& assetToPlay) {
   if (!IsVibrationOn()) return;
-  if (!assetToPlay) return Log::Warning("VibrationManager was asked to play a null HapticAsset or HapticClip.");
+  if (!assetToPlay)
+    return Log::Warning("VibrationManager was asked to play a null HapticAsset or HapticClip.");
   Haptics::Play(assetToPlay);
 }
 

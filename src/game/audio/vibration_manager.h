@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/audio/haptics.h"
 #include "game/prelude.h"
 

@@ -12,9 +12,15 @@ class MyLogger {
  public:
   using Context = engine::Ref<engine::Entity>;
 
-  static void Log(std::string_view message, Context context = {}) { Write(engine::LogLevel::Info, message, context); }
-  static void LogWarning(std::string_view message, Context context = {}) { Write(engine::LogLevel::Warning, message, context); }
-  static void LogError(std::string_view message, Context context = {}) { Write(engine::LogLevel::Error, message, context); }
+  static void Log(std::string_view message, Context context = {}) {
+    Write(engine::LogLevel::Info, message, context);
+  }
+  static void LogWarning(std::string_view message, Context context = {}) {
+    Write(engine::LogLevel::Warning, message, context);
+  }
+  static void LogError(std::string_view message, Context context = {}) {
+    Write(engine::LogLevel::Error, message, context);
+  }
 
  private:
   static void Write(engine::LogLevel level, std::string_view message, Context context) {

@@ -21,7 +21,8 @@ PoolManager::Copies* PoolManager::CopiesOf(const Prefab& source) {
   return found == poolDictionary.end() ? nullptr : &*found;
 }
 
-Ref<Object> PoolManager::SpawnFromPool(const Prefab& source, Vec3 position, Quat rotation, Ref<Object> parent) {
+Ref<Object> PoolManager::SpawnFromPool(const Prefab& source, Vec3 position, Quat rotation,
+                                       Ref<Object> parent) {
   Copies* copies = Instance->CopiesOf(source);
   if (!copies) return {};
   // An idle copy goes down with the parent that it was last given.

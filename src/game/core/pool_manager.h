@@ -22,7 +22,8 @@ class PoolManager : public Component {
   std::vector<Pool> pools;
 
   /// An idle copy, or a new one when none is idle. Empty for a source that no pool lists.
-  static Ref<Object> SpawnFromPool(const Prefab& source, Vec3 position, Quat rotation, Ref<Object> parent = {});
+  static Ref<Object> SpawnFromPool(const Prefab& source, Vec3 position, Quat rotation,
+                                   Ref<Object> parent = {});
   /// Ignores an object that is not handed out.
   static void DespawnToPool(Ref<Object> obj);
   /// After `delay` seconds of game time.

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace game {
 
 /// The page that the settings bar and the privacy panel open, unless a scene gives them another.

@@ -18,7 +18,8 @@ void CashBar::UpdateCash() {
 }
 
 void CashBar::UpdateFill() {
-  if (fillBar) fillBar->fillAmount = static_cast<float>(std::clamp(CashManager::Cash(), 0, maxCash)) / maxCash;
+  if (fillBar)
+    fillBar->fillAmount = static_cast<float>(std::clamp(CashManager::Cash(), 0, maxCash)) / maxCash;
 }
 
 void CashUpdate::OnEnable() {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/core/player_prefs_controller.h"
 #include "game/prelude.h"
 

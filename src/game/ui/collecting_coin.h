@@ -27,7 +27,8 @@ class CollectingCoin : public Component {
   float reactionPunchScale = 0.4f;
   float reactionDuration = 0.2f;
 
-  /// `onComplete` follows the last landing, or an error. A collection that a new call cuts off never completes.
+  /// `onComplete` follows the last landing, or an error. A collection that a new call cuts off never
+  /// completes.
   void AnimateCoinCollection(int startValue, int endValue, Callback<> onComplete = {});
 
  private:

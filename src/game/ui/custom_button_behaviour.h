@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/ui/button.h"
 #include "game/prelude.h"
 

@@ -1,7 +1,5 @@
 #include "game/ui/effect_pool.h"
 
-
-
 namespace game {
 
 void EffectPool::Build(Object& owner, std::string name, const Prefab& effect, int size) {

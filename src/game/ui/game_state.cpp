@@ -2,11 +2,12 @@
 
 #include <array>
 
-
 namespace game {
 
 std::string_view NameOf(GameState state) {
-  static constexpr std::array kNames{"Play", "Pause", "Setting", "MainMenu", "ScannerSelect", "WeaponSelect", "LevelComplete", "GameOver", "ToNextCheckpoint", "GameplayHUD", "MapsMenu"};
+  static constexpr std::array kNames{
+      "Play",          "Pause",    "Setting",          "MainMenu",    "ScannerSelect", "WeaponSelect",
+      "LevelComplete", "GameOver", "ToNextCheckpoint", "GameplayHUD", "MapsMenu"};
   return kNames.at(static_cast<size_t>(state));
 }
 

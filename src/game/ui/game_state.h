@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace game {
 
 /// The screens. `Play` and `ToNextCheckpoint` have no panel.

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "game/prelude.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #pragma once
 
-
 #include "game/prelude.h"
 
 namespace game {
 
 class LevelController;
 
-/// The level-complete gauge: shows the level's cash times 5, 3 or 2, by where the needle stands. It pays nothing.
+/// The level-complete gauge: shows the level's cash times 5, 3 or 2, by where the needle stands. It pays
+/// nothing.
 class Multiplyer : public Component {
  public:
   // How far from the middle the needle's local x may be.

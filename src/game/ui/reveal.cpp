@@ -1,6 +1,5 @@
 #include "game/ui/reveal.h"
 
-
 #include "engine/base/random.h"
 
 namespace game {

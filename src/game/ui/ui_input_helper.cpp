@@ -13,7 +13,8 @@ PerRun<std::vector<Ref<Canvas>>> cachedCanvases;
 PerRun<std::vector<Ref<Graphic>>> raycastResults;
 
 bool IsCacheStale() {
-  return cachedCanvases->empty() || std::ranges::any_of(*cachedCanvases, [](Ref<Canvas> canvas) { return !canvas; });
+  return cachedCanvases->empty() ||
+         std::ranges::any_of(*cachedCanvases, [](Ref<Canvas> canvas) { return !canvas; });
 }
 
 bool IsTouchOverUI(Vec2 touchPosition) {
