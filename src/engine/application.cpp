@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include "engine/audio/audio_output.h"
+#include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/device/display.h"
 #include "engine/device/input.h"
@@ -71,6 +72,7 @@ void Application::RunGame(float seconds) {
   detail::RunDueTimers(Clock::Scaled);
   detail::ResumeRoutines();
   detail::RunDueTimers(Clock::Unscaled);
+  AdvanceAnimators();
   // What was switched on during this frame must be set up before it is first seen.
   Lifecycle::RunFirstFrameSteps();
   Lifecycle::RunLateFrameSteps();
