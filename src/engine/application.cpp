@@ -1,7 +1,7 @@
 #include "engine/application.h"
 
-#include "engine/audio/audio_output.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/device/display.h"
 #include "engine/device/input.h"
