@@ -37,9 +37,9 @@ class Director : public Component {
 
   /// `keys` are in order of time.
   void AddPoseTrack(Ref<Object> object, std::vector<PoseKey> keys);
-  void AddActivation(float time, Ref<Object> object, bool on);
+  void AddActivation(float at, Ref<Object> object, bool on);
   /// Also how a cut-scene sets an animator's parameters.
-  void AddSignal(float time, Callback<> signal);
+  void AddSignal(float at, Callback<> signal);
 
   /// Starts from the beginning. Does nothing while playing, or on an inactive object.
   void Play();

@@ -11,7 +11,7 @@ class Spline {
  public:
   Spline() = default;
   /// `resolution` is the number of straight pieces measured between each two points.
-  Spline(std::vector<Vec3> points, bool closed, int resolution = 10);
+  Spline(std::vector<Vec3> controlPoints, bool closed, int resolution = 10);
 
   float Length() const { return distances.empty() ? 0 : distances.back(); }
   bool IsClosed() const { return closed; }

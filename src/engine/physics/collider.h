@@ -27,7 +27,6 @@ class Collider : public Component {
   explicit Collider(Box box, Vec3 center = kZero);
   explicit Collider(Sphere sphere, Vec3 center = kZero);
   explicit Collider(Capsule capsule, Vec3 center = kZero);
-  ~Collider() override;
 
   Bounds WorldBounds() const;
   /// The nearest point of the solid shape: `point` itself when it is inside.
@@ -38,10 +37,13 @@ class Collider : public Component {
  private:
   friend class Dynamics;
 
+  /// The largest factor by which its object is scaled along any axis.
+  float LargestScale() const;
+
   void OnEnable() override;
   void OnDisable() override;
 
-  std::unique_ptr<btConvexShape> shape;  ///< Unscaled and centred on the origin.
+  std::shared_ptr<btConvexShape> shape;  ///< Unscaled and centred on the origin.
   Vec3 center;
   Vec3 halfSize;
 };
