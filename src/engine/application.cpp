@@ -1,13 +1,18 @@
 #include "engine/application.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/camera_rig.h"
+#include "engine/animation/director.h"
+#include "engine/animation/spline_follower.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/random.h"
 #include "engine/device/display.h"
 #include "engine/device/input.h"
 #include "engine/device/preference_store.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/timers.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -68,14 +73,19 @@ void Application::ApplyPause() {
 void Application::RunGame(float seconds) {
   detail::AdvanceClocks(seconds);
   Lifecycle::RunFirstFrameSteps();
+  detail::StepPhysics();
   Lifecycle::RunFrameSteps();
   detail::RunDueTimers(Clock::Scaled);
   detail::ResumeRoutines();
+  detail::AdvanceTweens();
   detail::RunDueTimers(Clock::Unscaled);
+  AdvanceDirectors();
+  AdvanceSplineFollowers();
   AdvanceAnimators();
   // What was switched on during this frame must be set up before it is first seen.
   Lifecycle::RunFirstFrameSteps();
   Lifecycle::RunLateFrameSteps();
+  AdvanceCameraRigs();
 }
 
 void Application::Draw() {

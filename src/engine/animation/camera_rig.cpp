@@ -43,7 +43,8 @@ void CameraRig::Advance() {
 
   blendTime += Time::Delta();
   const float t = blendTime >= blendDuration ? 1 : Eased(Ease::InOutSine, blendTime / blendDuration);
-  shown = {Lerp(blendStart.position, camera.Host().Position(), t), Slerp(blendStart.rotation, camera.Host().Rotation(), t),
+  shown = {Lerp(blendStart.position, camera.Host().Position(), t),
+           Slerp(blendStart.rotation, camera.Host().Rotation(), t),
            Lerp(blendStart.fieldOfView, camera.fieldOfView, t)};
   Host().SetPosition(shown.position);
   Host().SetRotation(shown.rotation * Shake());

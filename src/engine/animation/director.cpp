@@ -55,7 +55,8 @@ void Director::Advance() {
   const float reached = time + speed * Time::Delta();
   time = std::min(reached, duration);
   for (const PoseTrack& track : tracks) Show(track);
-  while (playing && nextSignal < signals.size() && signals[nextSignal].time <= time) signals[nextSignal++].callback();
+  while (playing && nextSignal < signals.size() && signals[nextSignal].time <= time)
+    signals[nextSignal++].callback();
   if (time < duration) return;
   if (wrapMode == WrapMode::None) Stop();
   if (wrapMode == WrapMode::Loop) {

@@ -59,7 +59,8 @@ class Dynamics {
   void DropStaleProxies() {
     std::erase_if(proxies, [this](const auto& proxy) {
       const Collider* collider = proxy->collider.Get();
-      const bool stale = !collider || !collider->IsActiveAndEnabled() || LooseBodyOf(*collider) != proxy->loose ||
+      const bool stale = !collider || !collider->IsActiveAndEnabled() ||
+                         LooseBodyOf(*collider) != proxy->loose ||
                          proxy->body.isStaticObject() == static_cast<bool>(proxy->loose);
       if (stale) world.removeRigidBody(&proxy->body);
       return stale;
@@ -91,18 +92,22 @@ class Dynamics {
     if (!proxy.loose) return;
     Object& object = proxy.collider->Host();
     object.SetRotation(FromBullet(proxy.body.getOrientation()));
-    const Vec3 moved = FromBullet(proxy.body.getCenterOfMassPosition()) - object.ToWorld(proxy.collider->center);
+    const Vec3 moved =
+        FromBullet(proxy.body.getCenterOfMassPosition()) - object.ToWorld(proxy.collider->center);
     object.SetPosition(object.Position() + moved);
     proxy.loose->velocity = FromBullet(proxy.body.getLinearVelocity());
     proxy.loose->angularVelocity = FromBullet(proxy.body.getAngularVelocity());
   }
 
   void NoteContacts() {
-    const auto colliderOf = [](const btCollisionObject* body) { return static_cast<Proxy*>(body->getUserPointer())->collider; };
+    const auto colliderOf = [](const btCollisionObject* body) {
+      return static_cast<Proxy*>(body->getUserPointer())->collider;
+    };
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
       const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
       const Contact contact{colliderOf(manifold.getBody0()), colliderOf(manifold.getBody1())};
-      if (manifold.getNumContacts() > 0 && !std::ranges::count(touching, contact)) touching.push_back(contact);
+      if (manifold.getNumContacts() > 0 && !std::ranges::count(touching, contact))
+        touching.push_back(contact);
     }
   }
 

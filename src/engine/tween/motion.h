@@ -15,7 +15,9 @@ class Motion : public Track {
 
  private:
   void Begin() override { taken = start(); }
-  void Show(double lapTime) override { write(taken, Eased(ease, lapLength > 0 ? lapTime / lapLength : 1), relative); }
+  void Show(double lapTime) override {
+    write(taken, Eased(ease, lapLength > 0 ? lapTime / lapLength : 1), relative);
+  }
 
   std::invoke_result_t<Start> taken{};
   Write write;
@@ -26,7 +28,8 @@ class Motion : public Track {
 template <class Start, class Write>
 Tween StartMotion(Ref<Entity> owner, Ref<Entity> subject, float duration, Start start, Write write) {
   if (!subject) ThrowEmptyRef();
-  auto motion = std::make_unique<Motion<Start, Write>>(owner, subject, duration, std::move(start), std::move(write));
+  auto motion =
+      std::make_unique<Motion<Start, Write>>(owner, subject, duration, std::move(start), std::move(write));
   motion->target = subject;
   return Tween(StartTrack(std::move(motion)));
 }

@@ -15,7 +15,8 @@ using detail::StartMotion;
 template <Vec3 (Transform::*kGet)() const, void (Transform::*kSet)(Vec3)>
 struct Property {
   static Tween To(Ref<Entity> owner, Ref<Object> object, Vec3 to, float duration) {
-    return StartBlend(owner, object, to, duration, Getter(object), [object](Vec3 value) { Set(object, value); });
+    return StartBlend(owner, object, to, duration, Getter(object),
+                      [object](Vec3 value) { Set(object, value); });
   }
 
   static Tween To(Ref<Entity> owner, Ref<Object> object, Axis axis, float to, float duration) {
@@ -25,7 +26,8 @@ struct Property {
       all[index] = value;
       Set(object, all);
     };
-    return StartBlend(owner, object, to, duration, [object, index] { return Getter(object)()[index]; }, set);
+    return StartBlend(
+        owner, object, to, duration, [object, index] { return Getter(object)()[index]; }, set);
   }
 
   /// Swings through `offsets` from where it starts; the first and the last are zero.
@@ -109,7 +111,9 @@ Tween TweenMaker::Path(Ref<Object> object, std::vector<Vec3> points, float durat
 Tween TweenMaker::RotateTo(Ref<Object> object, Quat to, float duration) const {
   return StartMotion(
       owner, object, duration, [object] { return object->Rotation(); },
-      [object, to](Quat from, float t, bool relative) { object->SetRotation(Turned(from, relative ? to * from : to, t)); });
+      [object, to](Quat from, float t, bool relative) {
+        object->SetRotation(Turned(from, relative ? to * from : to, t));
+      });
 }
 
 Tween TweenMaker::Rotate(Ref<Object> object, Vec3 toDegrees, float duration) const {
@@ -141,25 +145,31 @@ Tween TweenMaker::LookAt(Ref<Object> object, Vec3 point, float duration) const {
     const Vec3 direction = Normalized(point - object->Position());
     return std::pair(object->Rotation(), direction == kZero ? object->Rotation() : LookRotation(direction));
   };
-  return StartMotion(owner, object, duration, start, [object](const std::pair<Quat, Quat>& turn, float t, bool) {
-    object->SetRotation(Turned(turn.first, turn.second, t));
-  });
+  return StartMotion(owner, object, duration, start,
+                     [object](const std::pair<Quat, Quat>& turn, float t, bool) {
+                       object->SetRotation(Turned(turn.first, turn.second, t));
+                     });
 }
 
-Tween TweenMaker::PunchPosition(Ref<Object> object, Vec3 punch, float duration, int vibrato, float elasticity) const {
+Tween TweenMaker::PunchPosition(Ref<Object> object, Vec3 punch, float duration, int vibrato,
+                                float elasticity) const {
   return LocalPosition::Through(owner, object, PunchOffsets(punch, duration, vibrato, elasticity), duration);
 }
 
-Tween TweenMaker::PunchRotation(Ref<Object> object, Vec3 punch, float duration, int vibrato, float elasticity) const {
+Tween TweenMaker::PunchRotation(Ref<Object> object, Vec3 punch, float duration, int vibrato,
+                                float elasticity) const {
   return LocalAngles::Through(owner, object, PunchOffsets(punch, duration, vibrato, elasticity), duration);
 }
 
-Tween TweenMaker::PunchScale(Ref<Object> object, Vec3 punch, float duration, int vibrato, float elasticity) const {
+Tween TweenMaker::PunchScale(Ref<Object> object, Vec3 punch, float duration, int vibrato,
+                             float elasticity) const {
   return LocalScale::Through(owner, object, PunchOffsets(punch, duration, vibrato, elasticity), duration);
 }
 
-Tween TweenMaker::ShakePosition(Ref<Object> object, Vec3 strength, float duration, int vibrato, float randomness) const {
-  return LocalPosition::Through(owner, object, ShakeOffsets(strength, duration, vibrato, randomness), duration);
+Tween TweenMaker::ShakePosition(Ref<Object> object, Vec3 strength, float duration, int vibrato,
+                                float randomness) const {
+  return LocalPosition::Through(owner, object, ShakeOffsets(strength, duration, vibrato, randomness),
+                                duration);
 }
 
 }  // namespace engine

@@ -25,7 +25,8 @@ class Gap : public Track {
 };
 
 std::unique_ptr<Track> TakeFromFrameLoop(Ref<Track> track) {
-  const auto found = std::find_if(tracks->rbegin(), tracks->rend(), [&](const auto& held) { return held.get() == &*track; });
+  const auto found =
+      std::find_if(tracks->rbegin(), tracks->rend(), [&](const auto& held) { return held.get() == &*track; });
   if (found == tracks->rend()) throw std::logic_error("A tween can be in one sequence only");
   return std::move(*found);
 }
@@ -138,7 +139,9 @@ void KillTweensOf(Ref<Entity> target) {
   }
 }
 
-Ref<Track> detail::StartTrack(std::unique_ptr<Track> track) { return *tracks->emplace_back(std::move(track)); }
+Ref<Track> detail::StartTrack(std::unique_ptr<Track> track) {
+  return *tracks->emplace_back(std::move(track));
+}
 
 void detail::AdvanceTweens() {
   const float scaled = Time::Delta(Clock::Scaled);

@@ -21,7 +21,8 @@ void WriteWithCommas(std::string& text, long long number) {
   text.clear();
   fmt::format_to(std::back_inserter(text), "{}", number);
   const int firstDigit = number < 0 ? 1 : 0;
-  for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3) text.insert(place, 1, ',');
+  for (int place = static_cast<int>(text.size()) - 3; place > firstDigit; place -= 3)
+    text.insert(place, 1, ',');
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ Sequence TweenMaker::NewSequence() const {
   return Sequence(detail::StartTrack(std::make_unique<detail::SequenceTrack>(owner)));
 }
 
-Tween TweenMaker::Value(std::function<float()> get, std::function<void(float)> set, float to, float duration) const {
+Tween TweenMaker::Value(std::function<float()> get, std::function<void(float)> set, float to,
+                        float duration) const {
   return StartBlend(owner, owner, to, duration, std::move(get), std::move(set));
 }
 
@@ -40,7 +42,8 @@ Tween TweenMaker::Value(float from, float to, float duration, std::function<void
   return Value([from] { return from; }, std::move(set), to, duration);
 }
 
-Tween TweenMaker::ColorValue(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration) const {
+Tween TweenMaker::ColorValue(std::function<Color()> get, std::function<void(Color)> set, Color to,
+                             float duration) const {
   return StartBlend(owner, owner, to, duration, std::move(get), std::move(set));
 }
 
