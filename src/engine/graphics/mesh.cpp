@@ -30,6 +30,11 @@ void Mesh::Append(const Mesh& other, const Mat4& pose) {
   if (mirrored) std::reverse(indices.end() - std::ssize(other.indices), indices.end());
 }
 
+std::array<std::uint8_t, 4> ColorBytes(Color color) {
+  const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
 Bounds Union(const Bounds& a, const Bounds& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 Bounds Transformed(const Bounds& bounds, const Mat4& pose) {

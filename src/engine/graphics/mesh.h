@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/math.h"
 
 namespace engine {
@@ -35,6 +36,8 @@ struct Mesh {
   /// Adds a moved copy of `other`.
   void Append(const Mesh& other, const Mat4& pose);
 };
+
+std::array<std::uint8_t, 4> ColorBytes(Color color);
 
 Bounds Union(const Bounds& a, const Bounds& b);
 

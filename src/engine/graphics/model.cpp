@@ -18,11 +18,6 @@ Color Resolve(const Paint& paint, const Palette& palette) {
   return (paint.shade <= 1 ? color * paint.shade : Lerp(color, kWhite, paint.shade - 1)).WithAlpha(color.a);
 }
 
-std::array<std::uint8_t, 4> Bytes(Color color) {
-  const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
-  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 bool IsWorthAShadow(Vec3 size) {
   std::array sides{size.x, size.y, size.z};
   std::ranges::sort(sides);
@@ -114,6 +109,10 @@ class ModelBuilder {
     Frame frame = context.frame;
     if (part.standing) frame.Move({0, -shape.bounds.min.y, 0}, {}, kOne);
 
+    const Bounds placed = Transformed(shape.bounds, frame.pose);
+    std::optional<Bounds>& jointBounds = model.joints[context.joint].bounds;
+    jointBounds = Union(jointBounds.value_or(placed), placed);
+
     const bool solid = context.color.a >= 1;
     const bool casts =
         context.shadow.value_or(solid && !context.glow && IsWorthAShadow(shape.bounds.Size() * scale));
@@ -123,7 +122,7 @@ class ModelBuilder {
   }
 
   static Mesh Painted(Mesh mesh, const Context& context) {
-    const auto color = Bytes(context.color);
+    const auto color = ColorBytes(context.color);
     for (Vertex& vertex : mesh.vertices) {
       vertex.color = color;
       vertex.glow = context.glow ? 127 : 0;

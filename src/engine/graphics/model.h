@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ struct Joint {
   Vec3 position;    ///< At rest, in the parent's space.
   Quat rotation;
   Mat4 fromModel;  ///< Takes the model's space to this joint's, at rest.
+  std::optional<Bounds> bounds = {};  ///< Around its own parts, in the model's space.
 };
 
 struct Model {
