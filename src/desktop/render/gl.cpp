@@ -35,6 +35,12 @@ void SetAttribute(GLuint location, int components, GLenum type, size_t stride, s
                         reinterpret_cast<const void*>(offset));
 }
 
+void SetSampling(GLenum wrap) {
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, wrap);
+}
+
 GlProgram::GlProgram(std::string_view name, std::string_view defines) : program(glCreateProgram()) {
   Attach(program, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), defines);
   Attach(program, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), defines);

@@ -55,6 +55,9 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 /// Feeds a float input of the vertex shader from the bound buffer. Bytes arrive as 0..1 (signed: -1..1).
 void SetAttribute(GLuint location, int components, GLenum type, size_t stride, size_t offset);
 
+/// Filters the bound texture linearly. `wrap` is GL_CLAMP_TO_EDGE or GL_REPEAT.
+void SetSampling(GLenum wrap);
+
 class GlProgram {
  public:
   /// Links assets/shaders/`name`.vert and .frag, each put after the version line, the float precision and

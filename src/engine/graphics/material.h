@@ -11,7 +11,14 @@
 namespace engine {
 
 /// What the shaders read.
-enum class PropertyId { BaseColor, BaseMap, CutoffHeight, ObjectBoundsMin, ObjectBoundsMax, Count };
+enum class PropertyId {
+  BaseColor,        ///< Multiplies the model's colours; an alpha below 1 makes it translucent.
+  BaseMap,          ///< The texture's offset.
+  CutoffHeight,     ///< A height in the model's own space.
+  ObjectBoundsMin,  ///< Where these two are set, the cut glows only while it lies between their heights.
+  ObjectBoundsMax,
+  Count,
+};
 
 /// The property called "_BaseColor", "_BaseMap", "_CutoffHeight", "_ObjectBoundsMin" or "_ObjectBoundsMax".
 /// Any other name throws.
@@ -33,9 +40,26 @@ class PropertyBlock {
 
 /// How a mesh is shaded. Renderers share one through a `std::shared_ptr`; copy it to change one alone.
 struct Material : PropertyBlock {
-  enum class Shading { Lit, Unlit };
+  enum class Shading {
+    Lit,
+    Unlit,
+    /// Only what lies below the cut-off height, with a glowing seam. Draw the same model once more as a
+    /// `Silhouette` for a building that fills with colour from the ground up.
+    Built,
+    Silhouette,  ///< Only what lies above the cut-off height, in one dark colour.
+    /// A window on the hands' layer. Through it the scenery is multiplied by the base colour, and the layer
+    /// `InsideGlass` is seen in place of `OutsideGlass`.
+    SeeThrough,
+  };
 
   Shading shading = Shading::Lit;
+  /// 0 is gray.
+  float saturation = 1;
+  /// An SVG in assets/textures/, without its ending. It is laid over the model's colours by its own alpha, and
+  /// repeats along x and y on upright faces and along x and z on level ones.
+  std::string texture;
+  /// Repeats per metre.
+  float tiling = 1;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/object.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 
@@ -10,6 +11,10 @@ class Outline : public Component {
  public:
   float width = 0;  ///< In screen units.
   Color color;
+
+ private:
+  void OnEnable() override { Roster<Outline>::Join(this); }
+  void OnDisable() override { Roster<Outline>::Leave(this); }
 };
 
 }  // namespace engine

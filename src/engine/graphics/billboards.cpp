@@ -1,0 +1,51 @@
+#include "engine/graphics/billboards.h"
+
+#include "engine/graphics/mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr int kColumns = 4;
+constexpr Vec2 kCell{1.0f / kColumns, 0.5f};
+
+Vec2 CellCorner(ParticleShape shape) {
+  const int index = static_cast<int>(shape);
+  return Vec2(index % kColumns, index / kColumns) * kCell;
+}
+
+}  // namespace
+
+void Billboards::Reset(Vec3 eyePosition, Quat eyeRotation) {
+  eye = eyePosition;
+  facing = eyeRotation;
+  triangles.clear();
+}
+
+void Billboards::Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color) {
+  const Quat turn = facing * glm::angleAxis(glm::radians(degrees), kForward);
+  const Vec3 right = turn * kRight * (size.x / 2), up = turn * kUp * (size.y / 2);
+  AddQuad({center - right + up, center + right + up, center + right - up, center - right - up}, CellCorner(shape),
+          CellCorner(shape) + kCell, color);
+}
+
+void Billboards::AddRibbon(std::span<const Vec3> points, float startWidth, float endWidth, Color color) {
+  const size_t last = points.size() - 1;
+  const auto side = [&](size_t i) {
+    const Vec3 along = points[std::min(i + 1, last)] - points[i == 0 ? 0 : i - 1];
+    const float width = Lerp(startWidth, endWidth, Distance(points[0], points[i]) / std::max(Distance(points[0], points[last]), 0.001f));
+    return Normalized(glm::cross(along, points[i] - eye)) * (width / 2);
+  };
+  const Vec2 top = CellCorner(ParticleShape::Streak) + Vec2(kCell.x / 2, 0);
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec3 from = points[i], to = points[i + 1], a = side(i), b = side(i + 1);
+    AddQuad({from + a, to + b, to - b, from - a}, top, top + Vec2(0, kCell.y), color);
+  }
+}
+
+void Billboards::AddQuad(const std::array<Vec3, 4>& positions, Vec2 uvMin, Vec2 uvMax, Color color) {
+  const std::array<Vec2, 4> uvs{uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+  const auto bytes = ColorBytes(color.WithAlpha(1) * Clamp01(color.a));
+  for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back({positions[corner], uvs[corner], bytes});
+}
+
+}  // namespace engine
