@@ -48,8 +48,9 @@ std::vector<PlacedModel> LoadModels(const Options& options) {
   for (const std::string& name : options.models) {
     const SharedModel model = MergeModels(Split(name, '+'), options.palette);
     const Vec3 size = model->bounds().Size();
-    fmt::print("{}: {} triangles, {} for its shadow, {} joints, {:.2f} x {:.2f} x {:.2f} m\n", name, model->triangleCount(),
-               model->shadow.triangleCount(), model->joints.size() - 1, size.x, size.y, size.z);
+    fmt::print("{}: {} triangles, {} for its shadow, {} joints, {:.2f} x {:.2f} x {:.2f} m\n", name,
+               model->triangleCount(), model->shadow.triangleCount(), model->joints.size() - 1, size.x,
+               size.y, size.z);
     models.push_back({model, {}});
   }
   return models;
@@ -57,7 +58,10 @@ std::vector<PlacedModel> LoadModels(const Options& options) {
 
 void DrawContactSheet(const Options& options, std::span<const PlacedModel> models) {
   const int count = static_cast<int>(models.size() * options.angles.size());
-  const int size = options.size.value_or(count <= 2 ? 800 : count <= 6 ? 560 : count <= 12 ? 420 : 280);
+  const int size = options.size.value_or(count <= 2                     ? 800
+                                         : count % 3 == 0 && count <= 6 ? 560
+                                         : count <= 12                  ? 420
+                                                                        : 280);
   Sheet sheet(count, size, size);
   const SharedModel ground = ParseModel(R"({"parts": [{"disc": 1, "detail": 48, "color": "#F3DDB8"}]})");
   for (const PlacedModel& placed : models) {
@@ -69,12 +73,14 @@ void DrawContactSheet(const Options& options, std::span<const PlacedModel> model
       const float radius = std::max(glm::length(bounds.Size()) / 2, 0.01f);
       const float distance = radius / std::tan(glm::radians(kSheetFieldOfView / 2));
       const Quat rotation = Euler({options.pitch.value_or(18), 0, 0});
-      list.view = {center - rotation * kForward * distance, rotation, kSheetFieldOfView, distance / 8, distance * 4};
+      list.view = {center - rotation * kForward * distance, rotation, kSheetFieldOfView, distance / 8,
+                   distance * 4};
       list.light = options.light;
       list.light.haze = 0;
       list.light.shadowDistance = distance * 2;
       list.Add(placed.model, pose);
-      list.Add(ground, PoseMatrix({center.x, bounds.min.y - radius / 200, center.z}, {}, Vec3(radius * 1.6f)));
+      list.Add(ground,
+               PoseMatrix({center.x, bounds.min.y - radius / 200, center.z}, {}, Vec3(radius * 1.6f)));
       sheet.Add(list);
     }
   }
@@ -91,7 +97,8 @@ void DrawViews(const Options& options, std::span<const PlacedModel> models) {
   for (const float yaw : options.angles) {
     list.view = {*options.eye, Euler({options.pitch.value_or(5), yaw, 0})};
     const desktop::DrawStats stats = sheet.Add(list);
-    fmt::print("yaw {}: {} triangles in {} draw calls, shadows included\n", yaw, stats.triangles, stats.drawCalls);
+    fmt::print("yaw {}: {} triangles in {} draw calls, shadows included\n", yaw, stats.triangles,
+               stats.drawCalls);
   }
   sheet.Save(options.output);
 }

@@ -29,7 +29,8 @@ engine::Light LoadLight(const std::string& asset) {
 void Apply(Options& options, const std::string& option, const std::string& value) {
   if (option == "--color") {
     const size_t equals = value.find('=');
-    options.palette[value.substr(0, equals)] = Parse<engine::Color>(option, '"' + value.substr(equals + 1) + '"');
+    options.palette[value.substr(0, equals)] =
+        Parse<engine::Color>(option, '"' + value.substr(equals + 1) + '"');
   } else if (option == "--light") {
     options.light = LoadLight(value);
   } else if (option == "--size") {

@@ -19,8 +19,8 @@ Mat4 SunView(Vec3 toSun, Vec3 center, float radius) {
   const Quat toSunSpace = glm::conjugate(LookRotation(-toSun));
   const float texel = 2 * radius / FrameUniforms::kShadowMapSize;
   const Vec3 at = glm::floor(toSunSpace * center / texel) * texel;
-  return glm::orthoLH_NO(at.x - radius, at.x + radius, at.y - radius, at.y + radius, at.z - radius - kCasterReach,
-                         at.z + radius) *
+  return glm::orthoLH_NO(at.x - radius, at.x + radius, at.y - radius, at.y + radius,
+                         at.z - radius - kCasterReach, at.z + radius) *
          glm::mat4_cast(toSunSpace);
 }
 

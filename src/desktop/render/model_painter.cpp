@@ -16,8 +16,12 @@ constexpr float kSeamWidth = 0.07f;
 constexpr float kEndless = 1e9f;
 
 std::string Defines(int features) {
-  constexpr std::string_view kByBit[] = {"#define JOINTED\n", "#define SHADOWED\n", "#define TEXTURED\n", "#define CUT\n",
-                                         "#define CASTER\n#define FLAT\n", "#define OUTLINE\n#define FLAT\n"};
+  constexpr std::string_view kByBit[] = {"#define JOINTED\n",
+                                         "#define SHADOWED\n",
+                                         "#define TEXTURED\n",
+                                         "#define CUT\n",
+                                         "#define CASTER\n#define FLAT\n",
+                                         "#define OUTLINE\n#define FLAT\n"};
   std::string defines;
   for (size_t bit = 0; bit < std::size(kByBit); ++bit) {
     if (features >> bit & 1) defines += kByBit[bit];
@@ -64,12 +68,14 @@ ModelPainter::GpuMesh::GpuMesh(const Mesh& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices.id());
   glBufferData(GL_ARRAY_BUFFER, std::span(mesh.vertices).size_bytes(), mesh.vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.indices).size_bytes(), mesh.indices.data(),
+               GL_STATIC_DRAW);
   SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   SetAttribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
   glEnableVertexAttribArray(3);
-  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, joint)));
+  glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(Vertex),
+                         reinterpret_cast<void*>(offsetof(Vertex, joint)));
 }
 
 void ModelPainter::Begin(const DrawList& newList, float newAspect) {
@@ -83,7 +89,8 @@ void ModelPainter::Draw(const DrawItem& item, Pass pass) {
   const bool isGlass = item.shading() == Shading::SeeThrough;
   const bool faded = TintOf(item).w < 1;
   const bool opaque = !isGlass && !faded;
-  const bool solid = !model.solid.empty() && (pass == Pass::Glass || (pass == Pass::Translucent ? faded && !isGlass : opaque));
+  const bool solid = !model.solid.empty() &&
+                     (pass == Pass::Glass || (pass == Pass::Translucent ? faded && !isGlass : opaque));
   const bool translucent = pass == Pass::Translucent && !model.translucent.empty();
   if (pass == Pass::Shadow ? !opaque || model.shadow.empty() : !solid && !translucent) return;
 
@@ -111,7 +118,8 @@ int ModelPainter::FeaturesOf(const DrawItem& item, Pass pass) const {
   const Shading shading = item.shading();
   const bool inWorld = item.layer == Layer::Default || item.layer == Layer::OutsideGlass;
   const bool shadowed = inWorld && shading != Shading::Unlit && list->light.shadowDistance > 0;
-  return jointed | (shadowed ? kShadowed : 0) | (item.material && !item.material->texture.empty() ? kTextured : 0) |
+  return jointed | (shadowed ? kShadowed : 0) |
+         (item.material && !item.material->texture.empty() ? kTextured : 0) |
          (shading == Shading::Built || shading == Shading::Silhouette ? kCut : 0);
 }
 
@@ -152,7 +160,8 @@ void ModelPainter::SetSurface(const Variant& variant, const DrawItem& item, int 
 
 void ModelPainter::BindTexture(const std::string& name) {
   auto found = textures.find(name);
-  if (found == textures.end()) found = textures.emplace(name, MakeTexture(LoadPattern(name), GL_REPEAT)).first;
+  if (found == textures.end())
+    found = textures.emplace(name, MakeTexture(LoadPattern(name), GL_REPEAT)).first;
   glBindTexture(GL_TEXTURE_2D, found->second.id());
 }
 

@@ -28,7 +28,15 @@ class ModelPainter {
   void Draw(const engine::DrawItem& item, Pass pass);
 
  private:
-  enum Feature { kJointed = 1, kShadowed = 2, kTextured = 4, kCut = 8, kCaster = 16, kOutline = 32, kVariants = 64 };
+  enum Feature {
+    kJointed = 1,
+    kShadowed = 2,
+    kTextured = 4,
+    kCut = 8,
+    kCaster = 16,
+    kOutline = 32,
+    kVariants = 64
+  };
 
   struct Variant {
     explicit Variant(int features);

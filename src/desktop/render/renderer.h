@@ -17,7 +17,8 @@ class Renderer : public engine::Display {
   void DrawFrame() override;
   void WarmUpShaders() override { scene.WarmUp(); }
 
-  /// Draws what `camera` sees into `rect`, over what is there. See `SceneRenderer::Draw` for the state it leaves.
+  /// Draws what `camera` sees into `rect`, over what is there. See `SceneRenderer::Draw` for the state it
+  /// leaves.
   void DrawCamera(const engine::Camera& camera, PixelRect rect);
 
   /// Of the last frame, shadows included.

@@ -82,7 +82,8 @@ void SceneRenderer::Draw(const DrawList& list, PixelRect viewport) {
   glEnable(GL_BLEND);
   BlendOver();
   glDepthMask(GL_FALSE);
-  for (const Layer layer : {Layer::Default, Layer::OutsideGlass, Layer::InsideGlass}) DrawWorld(Pass::Translucent, layer);
+  for (const Layer layer : {Layer::Default, Layer::OutsideGlass, Layer::InsideGlass})
+    DrawWorld(Pass::Translucent, layer);
   DrawBillboards(list.billboards);
   UseHandsDepth();
   for (const DrawItem* item : hands | std::views::reverse) painter.Draw(*item, Pass::Translucent);
@@ -213,16 +214,18 @@ void SceneRenderer::DrawBillboards(const Billboards& billboards) {
 }
 
 void SceneRenderer::WarmUp() {
-  const SharedModel models[] = {ParseModel(R"({"parts": [{"box": [1,1,1]}, {"box": [1,1,1], "color": "#FFFFFF80"}]})"),
-                                ParseModel(R"({"parts": [{"joint": "a", "parts": [{"box": [1,1,1]}]}]})")};
+  const SharedModel models[] = {
+      ParseModel(R"({"parts": [{"box": [1,1,1]}, {"box": [1,1,1], "color": "#FFFFFF80"}]})"),
+      ParseModel(R"({"parts": [{"joint": "a", "parts": [{"box": [1,1,1]}]}]})")};
   Material glass, lines, built;
   glass.shading = Material::Shading::SeeThrough;
   lines.texture = "scan_lines";
   lines.SetColor(PropertyId::BaseColor, kClear);
   built.shading = Material::Shading::Built;
   const std::pair<Layer, const Material*> looks[] = {
-      {Layer::Default, nullptr}, {Layer::OutsideGlass, nullptr}, {Layer::InsideGlass, nullptr}, {Layer::Hands, nullptr},
-      {Layer::Hands, &glass},    {Layer::Hands, &lines},         {Layer::Default, &built}};
+      {Layer::Default, nullptr}, {Layer::OutsideGlass, nullptr}, {Layer::InsideGlass, nullptr},
+      {Layer::Hands, nullptr},   {Layer::Hands, &glass},         {Layer::Hands, &lines},
+      {Layer::Default, &built}};
   DrawList list;
   list.view.position = {0, 0, -2};
   for (const SharedModel& model : models) {

@@ -13,8 +13,8 @@ class SceneRenderer {
   /// Throws `AssetError` when a shader is broken.
   explicit SceneRenderer(DrawStats& stats);
 
-  /// Draws into that part of the window's framebuffer. It leaves depth, stencil, scissor, culling and blending
-  /// switched off, and the viewport, program, vertex array and texture changed.
+  /// Draws into that part of the window's framebuffer. It leaves depth, stencil, scissor, culling and
+  /// blending switched off, and the viewport, program, vertex array and texture changed.
   void Draw(const engine::DrawList& list, PixelRect viewport);
 
   /// Draws a speck with every program, since drivers finish compiling only at the first use.

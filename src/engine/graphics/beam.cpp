@@ -46,7 +46,9 @@ void BeamRay::DrawStrand(Billboards& billboards, int index) const {
   const BeamStrand& strand = strands[index];
   RandomStream crackle(static_cast<std::uint64_t>(age * kCracklesPerSecond) * strands.size() + index);
   const bool jagged = strand.path == BeamStrand::Path::Jagged;
-  const int count = strand.path == BeamStrand::Path::Straight ? 2 : jagged ? kStrandPoints / 3 : kStrandPoints;
+  const int count = strand.path == BeamStrand::Path::Straight ? 2
+                    : jagged                                  ? kStrandPoints / 3
+                                                              : kStrandPoints;
   std::array<Vec3, kStrandPoints> points;
   for (int i = 0; i < count; ++i) {
     const float step = static_cast<float>(i) / (count - 1), along = Foreshortened(step);
@@ -63,7 +65,8 @@ void BeamRay::DrawBolts(Billboards& billboards) const {
   for (int i = 0; i < kBolts; ++i) {
     const float along = Foreshortened(glm::fract(age * kBoltTripsPerSecond + static_cast<float>(i) / kBolts));
     const float size = bolts.size * strength * Lerp(kMuzzleShare, 1.0f, along);
-    billboards.Add(bolts.shape, Lerp(Host().Position(), End(), along), Vec2(size), (age + i) * kBoltSpin, bolts.color);
+    billboards.Add(bolts.shape, Lerp(Host().Position(), End(), along), Vec2(size), (age + i) * kBoltSpin,
+                   bolts.color);
   }
 }
 

@@ -24,15 +24,17 @@ void Billboards::Reset(Vec3 eyePosition, Quat eyeRotation) {
 void Billboards::Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color) {
   const Quat turn = facing * glm::angleAxis(glm::radians(degrees), kForward);
   const Vec3 right = turn * kRight * (size.x / 2), up = turn * kUp * (size.y / 2);
-  AddQuad({center - right + up, center + right + up, center + right - up, center - right - up}, CellCorner(shape),
-          CellCorner(shape) + kCell, color);
+  AddQuad({center - right + up, center + right + up, center + right - up, center - right - up},
+          CellCorner(shape), CellCorner(shape) + kCell, color);
 }
 
 void Billboards::AddRibbon(std::span<const Vec3> points, float startWidth, float endWidth, Color color) {
   const size_t last = points.size() - 1;
   const auto side = [&](size_t i) {
     const Vec3 along = points[std::min(i + 1, last)] - points[i == 0 ? 0 : i - 1];
-    const float width = Lerp(startWidth, endWidth, Distance(points[0], points[i]) / std::max(Distance(points[0], points[last]), 0.001f));
+    const float width =
+        Lerp(startWidth, endWidth,
+             Distance(points[0], points[i]) / std::max(Distance(points[0], points[last]), 0.001f));
     return Normalized(glm::cross(along, points[i] - eye)) * (width / 2);
   };
   const Vec2 top = CellCorner(ParticleShape::Streak) + Vec2(kCell.x / 2, 0);

@@ -81,7 +81,8 @@ Vec4 DrawItem::Property(PropertyId id, Vec4 fallback) const {
 }
 
 void DrawList::Collect(const Camera& camera) {
-  view = {camera.Host().Position(), camera.Host().Rotation(), camera.fieldOfView, camera.nearPlane, camera.farPlane};
+  view = {camera.Host().Position(), camera.Host().Rotation(), camera.fieldOfView, camera.nearPlane,
+          camera.farPlane};
   hasSky = !camera.stage;
   light = hasSky ? WorldLight() : StageLight(view.rotation);
   items.clear();
@@ -89,7 +90,8 @@ void DrawList::Collect(const Camera& camera) {
   billboards.Reset(view.position, view.rotation);
   for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
     const Object& object = renderer->Host();
-    if (renderer->model() && object.Scale() != kZero && Sees(camera, object)) AddRenderer(*this, *renderer, !hasSky);
+    if (renderer->model() && object.Scale() != kZero && Sees(camera, object))
+      AddRenderer(*this, *renderer, !hasSky);
   }
   for (const Effect* effect : Roster<Effect>::All()) {
     if (Sees(camera, effect->Host())) effect->Draw(billboards);

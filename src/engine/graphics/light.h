@@ -26,7 +26,8 @@ struct Light {
   float shadowDistance = 34;
 };
 
-/// An object with any of the fields of `Light`, such as {"sun": "#66542E", "toSun": [1, 1, -1], "hazeEnd": 60}.
+/// An object with any of the fields of `Light`, such as {"sun": "#66542E", "toSun": [1, 1, -1], "hazeEnd":
+/// 60}.
 Light ReadLight(const Data& data);
 
 }  // namespace engine

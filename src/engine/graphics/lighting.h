@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/light.h"
-#include "engine/scene/roster.h"
 #include "engine/scene/object.h"
+#include "engine/scene/roster.h"
 
 namespace engine {
 

@@ -55,8 +55,8 @@ struct Material : PropertyBlock {
   Shading shading = Shading::Lit;
   /// 0 is gray.
   float saturation = 1;
-  /// An SVG in assets/textures/, without its ending. It is laid over the model's colours by its own alpha, and
-  /// repeats along x and y on upright faces and along x and z on level ones.
+  /// An SVG in assets/textures/, without its ending. It is laid over the model's colours by its own alpha,
+  /// and repeats along x and y on upright faces and along x and z on level ones.
   std::string texture;
   /// Repeats per metre.
   float tiling = 1;

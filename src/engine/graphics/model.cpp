@@ -13,9 +13,16 @@ constexpr int kMaxTriangles = 500000;
 
 AssetCache<Model> models;
 
+/// Deepens the hue as it darkens; merely scaling a pastel would turn it muddy.
+Color Darkened(Color color, float shade) {
+  const Color hue = color * (1 / std::max({color.r, color.g, color.b, 0.001f}));
+  return color * Lerp(hue, kWhite, shade) * shade;
+}
+
 Color Resolve(const Paint& paint, const Palette& palette) {
   const Color color = paint.name.empty() ? paint.color : palette.at(paint.name);
-  return (paint.shade <= 1 ? color * paint.shade : Lerp(color, kWhite, paint.shade - 1)).WithAlpha(color.a);
+  return (paint.shade <= 1 ? Darkened(color, paint.shade) : Lerp(color, kWhite, paint.shade - 1))
+      .WithAlpha(color.a);
 }
 
 bool IsWorthAShadow(Vec3 size) {

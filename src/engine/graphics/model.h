@@ -23,7 +23,7 @@ struct Joint {
   int parent = -1;  ///< Always an earlier joint.
   Vec3 position;    ///< At rest, in the parent's space.
   Quat rotation;
-  Mat4 fromModel;  ///< Takes the model's space to this joint's, at rest.
+  Mat4 fromModel;                     ///< Takes the model's space to this joint's, at rest.
   std::optional<Bounds> bounds = {};  ///< Around its own parts, in the model's space.
 };
 

@@ -80,8 +80,10 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
   const Quat axes = Host().Rotation();
   Particle particle;
   particle.position = Host().Position() + axes * (outwards * style.spread);
-  particle.velocity = axes * (Normalized(outwards) * style.speed + style.velocity) * random.Range(kLeastShare, 1);
-  if (!style.colors.empty()) particle.color = style.colors[random.Index(static_cast<int>(style.colors.size()))];
+  particle.velocity =
+      axes * (Normalized(outwards) * style.speed + style.velocity) * random.Range(kLeastShare, 1);
+  if (!style.colors.empty())
+    particle.color = style.colors[random.Index(static_cast<int>(style.colors.size()))];
   particle.lifetime = std::max(style.lifetime * random.Range(kLeastShare, 1), 0.001f);
   particle.scale = random.Range(kLeastShare, 1);
   particle.spin = random.Range(-style.spin, style.spin);
