@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// The publisher's web addresses and identifiers, from assets/config/publisher.json.
+struct PublisherSettings {
+  std::string privacyPolicyUrl = "https://example.org/plainsight/privacy";
+  /// Ends with a slash; the path of an app's page follows it.
+  std::string storeUrl = "https://example.org/";
+  /// The attribution service's token of the game-data event.
+  std::string adjustGameDataToken;
+  /// The device that gets test ads from the second network, and the one that may debug consent.
+  std::string adTestDeviceId;
+  std::string consentTestDeviceId;
+};
+
+/// This run's. The content fills them in before the first scene.
+PublisherSettings& Publisher();
+
+}  // namespace game
