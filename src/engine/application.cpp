@@ -13,6 +13,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/timers.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -47,7 +48,11 @@ void Application::Step(float seconds) {
   ApplyPause();
   detail::BeginInputFrame();
   const bool paused = pauseAnnounced;
-  if (!paused) RunGame(seconds);
+  if (paused) {
+    detail::DispatchPointerEvents();
+  } else {
+    RunGame(seconds);
+  }
   Draw();
   if (!paused) detail::ResumeEndOfFrameRoutines();
   Lifecycle::DestroyPending();
@@ -74,6 +79,7 @@ void Application::RunGame(float seconds) {
   detail::AdvanceClocks(seconds);
   Lifecycle::RunFirstFrameSteps();
   detail::StepPhysics();
+  detail::DispatchPointerEvents();
   Lifecycle::RunFrameSteps();
   detail::RunDueTimers(Clock::Scaled);
   detail::ResumeRoutines();
@@ -89,6 +95,7 @@ void Application::RunGame(float seconds) {
 }
 
 void Application::Draw() {
+  detail::LayOutUi();
   if (Display* display = ThisPlatform().display) display->DrawFrame();
 }
 

@@ -11,7 +11,7 @@ class PointerHandler {
   virtual void OnPointerEnter() {}
   virtual void OnPointerExit() {}
   virtual void OnPointerDown() {}
-  /// Wherever the finger that went down here is lifted.
+  /// Wherever the finger that went down here is lifted, or as soon as the object is hidden or locked.
   virtual void OnPointerUp() {}
 
  protected:
@@ -25,7 +25,12 @@ class Button : public Component, public PointerHandler {
   /// Pressed and released on the button.
   Event<> onClick;
   Event<> onPress;
+  /// Follows every press, also one that ends with no click.
   Event<> onRelease;
+
+ private:
+  void OnPointerDown() override { onPress.Raise(); }
+  void OnPointerUp() override { onRelease.Raise(); }
 };
 
 }  // namespace engine

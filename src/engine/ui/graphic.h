@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Something drawn in its object's `Rect`. Later objects of a canvas are drawn over earlier ones.
+/// Something drawn in its object's `Rect`. Later objects of a canvas are drawn over earlier ones. An
+/// object carries one at most.
 class Graphic : public Component {
  public:
   Color color;

@@ -9,8 +9,14 @@ class Slider : public Component {
  public:
   Ref<Image> fill;
 
-  float Value() const;
-  void SetValue(float newValue);
+  float Value() const { return value; }
+  void SetValue(float newValue) {
+    value = Clamp01(newValue);
+    if (fill) fill->fillAmount = value;
+  }
+
+ private:
+  float value = 0;
 };
 
 }  // namespace engine
