@@ -13,13 +13,17 @@ namespace engine {
 
 class Animator;
 class AudioSource;
+class BeamRay;
+class BeamSparks;
 class Button;
 class Camera;
+class CameraNoise;
 class Collider;
 class Director;
 class MeshRenderer;
 class Rect;
 class SplineFollower;
+class VirtualCamera;
 
 }  // namespace engine
 
