@@ -9,7 +9,7 @@ layout(std140) uniform Frame {
   vec4 ambientBelow;
   vec4 zenith;
   vec4 horizon;  // a: the most haze
-  vec4 haze;     // depth * x + y runs from 0 to 1 through it
+  vec4 haze;     // depth * x + y runs from 0 to 1 through it; z: how far X-rays move clip depth
   vec4 screenRight;  // From the middle of the picture to its edges, one metre ahead.
   vec4 screenUp;
   vec4 screenForward;

@@ -12,7 +12,7 @@ uniform vec4 poses[3];
 #endif
 
 uniform vec4 tint;
-uniform vec4 style;    // x: saturation, y: glow, z: haze, w: the texture's repeats per metre
+uniform vec4 style;    // x: saturation, y: glow, z: 1 in X-rays, w: the texture's repeats per metre
 uniform vec2 offset;   // Of the texture; for an outline, its reach in clip space.
 
 #ifndef FLAT
@@ -56,7 +56,8 @@ void main() {
   vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, normal.y * 0.5 + 0.5);
   shaded = vec4(mix(paint, paint * ambient + rim, lit), color.a * min(tint.a, 1.0));
   sunlight.rgb = paint * sun.rgb * (smoothstep(-0.05, 0.75, dot(normal, toSun.xyz)) * lit);
-  sunlight.a = (gl_Position.w * haze.x + haze.y) * lit * style.z;
+  sunlight.a = (gl_Position.w * haze.x + haze.y) * lit * (1.0 - style.z);
+  gl_Position.z += haze.z * style.z;
 #endif
 #ifdef SHADOWED
   shadowPoint = (worldToShadow * vec4(world + normal * toSun.w, 1.0)).xyz * 0.5 + 0.5;

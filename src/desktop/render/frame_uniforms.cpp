@@ -12,6 +12,9 @@ using namespace engine;
 
 /// How far towards the sun a thing may stand and still cast its shadow into the picture.
 constexpr float kCasterReach = 60;
+/// What the glass reveals counts as this share of its distance away, so that it shows through the crate or
+/// stall just in front of it, but not through a house halfway there.
+constexpr float kXRayDistanceShare = 0.7f;
 constexpr float kNormalStepTexels = 1.2f;
 
 /// The sun's view of a ball, moved in whole texels so that shadows do not crawl as the camera turns.
@@ -30,8 +33,8 @@ FrameUniforms::FrameUniforms(const DrawList& list, float aspect) {
   const Viewpoint& view = list.view;
   const Light& light = list.light;
   const float angle = glm::radians(view.fieldOfView), slope = std::tan(angle / 2);
-  worldToClip = glm::perspectiveLH_NO(angle, aspect, view.nearPlane, view.farPlane) *
-                glm::inverse(PoseMatrix(view.position, view.rotation, kOne));
+  const Mat4 projection = glm::perspectiveLH_NO(angle, aspect, view.nearPlane, view.farPlane);
+  worldToClip = projection * glm::inverse(PoseMatrix(view.position, view.rotation, kOne));
   eye = {view.position, 1};
   screenRight = {view.rotation * kRight * (slope * aspect), 0};
   screenUp = {view.rotation * kUp * slope, 0};
@@ -47,6 +50,7 @@ FrameUniforms::FrameUniforms(const DrawList& list, float aspect) {
   zenith = light.zenith;
   horizon = light.horizon.WithAlpha(light.haze);
   haze = Vec4(1, -light.hazeStart, 0, 0) / std::max(light.hazeEnd - light.hazeStart, 0.01f);
+  haze.z = projection[3].z * (1 / kXRayDistanceShare - 1);
 }
 
 WorldProgram::WorldProgram(std::string_view name, std::string_view defines)

@@ -31,6 +31,14 @@ std::string Defines(int features) {
 
 Vec4 TintOf(const DrawItem& item) { return item.Property(PropertyId::BaseColor, Vec4(1)); }
 
+/// Whether the item's parts that are not see-through by themselves are drawn in that pass.
+bool BodyTakesPart(const DrawItem& item, ModelPainter::Pass pass) {
+  using enum ModelPainter::Pass;
+  if (item.shading() == Shading::SeeThrough)
+    return pass == Glass || (pass == Translucent && !item.material->texture.empty());
+  return (TintOf(item).w < 1) == (pass == Translucent);
+}
+
 Vec3 CutOf(const DrawItem& item) {
   const float height = item.Property(PropertyId::CutoffHeight, {}).x;
   const bool seam = height > item.Property(PropertyId::ObjectBoundsMin, Vec4(0)).y &&
@@ -86,29 +94,28 @@ void ModelPainter::Begin(const DrawList& newList, float newAspect) {
 
 void ModelPainter::Draw(const DrawItem& item, Pass pass) {
   const Model& model = **item.model;
-  const bool isGlass = item.shading() == Shading::SeeThrough;
-  const bool faded = TintOf(item).w < 1;
-  const bool opaque = !isGlass && !faded;
-  const bool solid = !model.solid.empty() &&
-                     (pass == Pass::Glass || (pass == Pass::Translucent ? faded && !isGlass : opaque));
-  const bool translucent = pass == Pass::Translucent && !model.translucent.empty();
-  if (pass == Pass::Shadow ? !opaque || model.shadow.empty() : !solid && !translucent) return;
+  if (BodyTakesPart(item, pass)) DrawMesh(item, pass == Pass::Shadow ? model.shadow : model.solid, pass);
+  if (pass == Pass::Translucent) DrawMesh(item, model.translucent, pass);
+}
 
+void ModelPainter::DrawMesh(const DrawItem& item, const Mesh& mesh, Pass pass) {
+  if (mesh.empty()) return;
   const int features = FeaturesOf(item, pass);
   const Variant& variant = Use(features);
   SetPoses(variant, item);
-  if (pass == Pass::Shadow) return DrawMesh(*item.model, model.shadow);
-  if (features & kOutline) {
+  if (pass == Pass::Glass) {
+    SetFlatColor(variant, TintOf(item), 0);
+  } else if (pass == Pass::Outline) {
     const Color color = item.outlineColor;
-    const Vec4 tint = pass == Pass::Glass ? TintOf(item) : Vec4(color.r, color.g, color.b, 1);
-    const float reach = pass == Pass::Glass ? 0 : 2 * item.outlineWidth;
-    glUniform4fv(variant.tint, 1, &tint.x);
-    glUniform2f(variant.offset, reach / aspect, reach);
-  } else {
+    SetFlatColor(variant, {color.r, color.g, color.b, 1}, item.outlineWidth);
+  } else if (pass != Pass::Shadow) {
     SetSurface(variant, item, features);
   }
-  if (solid) DrawMesh(*item.model, model.solid);
-  if (translucent) DrawMesh(*item.model, model.translucent);
+  auto found = uploads.find(&mesh);
+  if (found == uploads.end()) found = uploads.emplace(&mesh, Upload{*item.model, GpuMesh(mesh)}).first;
+  glBindVertexArray(found->second.mesh.layout.id());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+  stats.Count(mesh.triangleCount());
 }
 
 int ModelPainter::FeaturesOf(const DrawItem& item, Pass pass) const {
@@ -140,13 +147,19 @@ void ModelPainter::SetPoses(const Variant& variant, const DrawItem& item) const 
   glFrontFace(glm::determinant(glm::mat3(poses[0])) < 0 ? GL_CCW : GL_CW);
 }
 
+void ModelPainter::SetFlatColor(const Variant& variant, Vec4 color, float outlineWidth) const {
+  glUniform4fv(variant.tint, 1, &color.x);
+  glUniform2f(variant.offset, 2 * outlineWidth / aspect, 2 * outlineWidth);
+}
+
 void ModelPainter::SetSurface(const Variant& variant, const DrawItem& item, int features) {
   static const Material kPlain;
   const Material& material = item.material ? *item.material : kPlain;
-  const Vec4 tint = TintOf(item);
-  const bool hazy = item.layer != Layer::InsideGlass;
+  const Vec4 tint = material.shading == Shading::SeeThrough ? Vec4(0) : TintOf(item);
+  const bool xRayed = item.layer == Layer::InsideGlass;
   glUniform4fv(variant.tint, 1, &tint.x);
-  glUniform4f(variant.style, material.saturation, material.shading == Shading::Unlit, hazy, material.tiling);
+  glUniform4f(variant.style, material.saturation, material.shading == Shading::Unlit, xRayed,
+              material.tiling);
   if (features & kTextured) {
     const Vec4 offset = glm::fract(item.Property(PropertyId::BaseMap, {}));
     glUniform2f(variant.offset, offset.x, offset.y);
@@ -163,14 +176,6 @@ void ModelPainter::BindTexture(const std::string& name) {
   if (found == textures.end())
     found = textures.emplace(name, MakeTexture(LoadPattern(name), GL_REPEAT)).first;
   glBindTexture(GL_TEXTURE_2D, found->second.id());
-}
-
-void ModelPainter::DrawMesh(const SharedModel& owner, const Mesh& mesh) {
-  auto found = uploads.find(&mesh);
-  if (found == uploads.end()) found = uploads.emplace(&mesh, Upload{owner, GpuMesh(mesh)}).first;
-  glBindVertexArray(found->second.mesh.layout.id());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
-  stats.Count(mesh.triangleCount());
 }
 
 }  // namespace desktop

@@ -57,12 +57,13 @@ class ModelPainter {
     GpuMesh mesh;
   };
 
+  void DrawMesh(const engine::DrawItem& item, const engine::Mesh& mesh, Pass pass);
   int FeaturesOf(const engine::DrawItem& item, Pass pass) const;
   const Variant& Use(int features);
   void SetPoses(const Variant& variant, const engine::DrawItem& item) const;
+  void SetFlatColor(const Variant& variant, engine::Vec4 color, float outlineWidth) const;
   void SetSurface(const Variant& variant, const engine::DrawItem& item, int features);
   void BindTexture(const std::string& name);
-  void DrawMesh(const engine::SharedModel& owner, const engine::Mesh& mesh);
 
   DrawStats& stats;
   const engine::DrawList* list = nullptr;

@@ -217,15 +217,13 @@ void SceneRenderer::WarmUp() {
   const SharedModel models[] = {
       ParseModel(R"({"parts": [{"box": [1,1,1]}, {"box": [1,1,1], "color": "#FFFFFF80"}]})"),
       ParseModel(R"({"parts": [{"joint": "a", "parts": [{"box": [1,1,1]}]}]})")};
-  Material glass, lines, built;
+  Material glass, built;
   glass.shading = Material::Shading::SeeThrough;
-  lines.texture = "scan_lines";
-  lines.SetColor(PropertyId::BaseColor, kClear);
+  glass.texture = "scan_lines";
   built.shading = Material::Shading::Built;
   const std::pair<Layer, const Material*> looks[] = {
       {Layer::Default, nullptr}, {Layer::OutsideGlass, nullptr}, {Layer::InsideGlass, nullptr},
-      {Layer::Hands, nullptr},   {Layer::Hands, &glass},         {Layer::Hands, &lines},
-      {Layer::Default, &built}};
+      {Layer::Hands, nullptr},   {Layer::Hands, &glass},         {Layer::Default, &built}};
   DrawList list;
   list.view.position = {0, 0, -2};
   for (const SharedModel& model : models) {

@@ -48,7 +48,7 @@ struct Material : PropertyBlock {
     Built,
     Silhouette,  ///< Only what lies above the cut-off height, in one dark colour.
     /// A window on the hands' layer. Through it the scenery is multiplied by the base colour, and the layer
-    /// `InsideGlass` is seen in place of `OutsideGlass`.
+    /// `InsideGlass` is seen in place of `OutsideGlass`, even behind what stands just in front of it.
     SeeThrough,
   };
 
