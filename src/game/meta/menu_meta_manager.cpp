@@ -88,7 +88,8 @@ void MenuMetaManager::AnimateButton(Ref<Object> buttonTransform) {
   KillTweensOf(buttonTransform);
   buttonTransform->SetLocalScale(rest);
   Tweens()
-      .PunchScale(buttonTransform, rest * buttonPunchScale, buttonPunchDuration, kPunchVibrato, kPunchElasticity)
+      .PunchScale(buttonTransform, rest * buttonPunchScale, buttonPunchDuration, kPunchVibrato,
+                  kPunchElasticity)
       .OnComplete([buttonTransform, rest] { buttonTransform->SetLocalScale(rest); });
 }
 

@@ -8,12 +8,10 @@
 #include "game/meta/meta_base_manager.h"
 #include "game/meta/meta_bases_manager.h"
 #include "game/meta/meta_building.h"
-#include "game/ui/cash_bar.h"
+#include "game/ui/cash_displays.h"
 
 namespace game {
 namespace {
-
-using CashManager = PlayerPrefsController::CashManager;
 
 constexpr float kTransitionDelay = 2;
 constexpr float kContinueDelay = 2;
@@ -144,9 +142,11 @@ void MetaBuilder::AnimateBuildingVisuals(Ref<Object> target) {
   if (!target) return;
   const Vec3 rest = restScales.Of(target);
   KillTweensOf(target);
-  Tweens().Scale(target, rest * kPulseScale, kPulseOutTime).With(Ease::OutBack).OnComplete([this, target, rest] {
-    Tweens().Scale(target, rest, kPulseBackTime).With(Ease::InOutQuad);
-  });
+  Tweens()
+      .Scale(target, rest * kPulseScale, kPulseOutTime)
+      .With(Ease::OutBack)
+      .OnComplete(
+          [this, target, rest] { Tweens().Scale(target, rest, kPulseBackTime).With(Ease::InOutQuad); });
 }
 
 void MetaBuilder::OnRewardedHeli() {
@@ -158,7 +158,7 @@ void MetaBuilder::OnRewardResult(bool granted) {
   if (!granted || !ActiveBase()) return;
   metaBasesManager->HelicopterRewarded();
   HideWaysOut();
-  CashManager::SetCash(CashManager::Cash() + kHelicopterCash);
+  CashManager::Credit(kHelicopterCash);
   CashBar::Instance->UpdateCash();
   DelayedCall(kDeliveryTime, [this] { UpdateState(); });
 }

@@ -182,8 +182,8 @@ void MetaBuilding::ThrowAwayCharacter(const CharacterConfig& character, float la
   Start(FallAfterRising(body));
   Start(VanishAfterFlight(character.characterTransform));
   Log::Write(LogLevel::Info,
-             fmt::format("Threw {} in world dir ({:.2f}, {:.2f}, {:.2f})", character.characterName, direction.x,
-                         direction.y, direction.z),
+             fmt::format("Threw {} in world dir ({:.2f}, {:.2f}, {:.2f})", character.characterName,
+                         direction.x, direction.y, direction.z),
              body.Host().Path());
 }
 

@@ -133,7 +133,9 @@ void PlaneManager::AppendLeg(Vec3 to, float length, int planeIndex, int stopInde
                         .Paused()
                         .KeepAlive();
   const Tween travel =
-      Tweens().Move(character, to, length / moveSpeed).With(Ease::Linear).OnUpdate([this, to] { TurnTowards(to); });
+      Tweens().Move(character, to, length / moveSpeed).With(Ease::Linear).OnUpdate([this, to] {
+        TurnTowards(to);
+      });
   movement.AppendCallback([hop] { hop.Restart(); })
       .Append(travel)
       .AppendCallback([this, hop, planeIndex, stopIndex] {
