@@ -49,11 +49,14 @@ void CashManager::SetCash(int value) {
 }
 
 CashManager::Gain CashManager::Credit(double amount) {
+  const Gain gain = Plus(Cash(), amount);
+  SetCash(gain.Balance());
+  return gain;
+}
+
+CashManager::Gain CashManager::Plus(int balance, double amount) {
   using Limits = std::numeric_limits<int>;
-  const int start = Cash();
-  const double end = std::clamp<double>(start + amount, Limits::min(), Limits::max());
-  SetCash(static_cast<int>(end));
-  return {start, end};
+  return {balance, std::clamp<double>(balance + amount, Limits::min(), Limits::max())};
 }
 
 int PlayerPrefsController::GetCurrentLevel() { return kCurrentLevel.Get(); }

@@ -16,6 +16,8 @@ class PlayerPrefsController {
     struct Gain {
       int start = 0;
       double end = 0;
+
+      int Balance() const { return static_cast<int>(end); }
     };
 
     /// Carries the new balance, after every write.
@@ -26,6 +28,8 @@ class PlayerPrefsController {
     static void SetCash(int value);
     /// Adds the whole units of `amount`, exactly, and stops at the largest balance there can be.
     static Gain Credit(double amount);
+    /// What crediting `amount` would make of `balance`.
+    static Gain Plus(int balance, double amount);
   };
 
   /// The index of the level to play next. It may lie outside the level table.
