@@ -1,6 +1,5 @@
 #include "content/audio/audio_services.h"
 
-
 #include "engine/base/data.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/audio_database.h"
@@ -27,7 +26,8 @@ std::shared_ptr<AudioDatabaseSO> ReadDatabase(const Data& data) {
   for (const Data& entry : data["music"].Fields()) {
     const auto track = MusicTrackNamed(entry.Key());
     if (!track) entry.Fail("is no music track");
-    database->musicEntries.push_back({*track, ReadClip(entry["clip"]), ReadVolume(entry), entry.Get("loop", true)});
+    database->musicEntries.push_back(
+        {*track, ReadClip(entry["clip"]), ReadVolume(entry), entry.Get("loop", true)});
   }
   for (const Data& entry : data["effects"].Fields()) {
     const auto sfx = SoundEffectNamed(entry.Key());
@@ -41,7 +41,8 @@ std::shared_ptr<AudioDatabaseSO> ReadDatabase(const Data& data) {
 HapticClip ReadHaptic(const Data& data) {
   HapticClip clip;
   for (const Data& pulse : data.Items()) {
-    clip.pulses.push_back({pulse.Get("strength", 0.f, 0.f, 1.f), pulse["seconds"].InRange(0.f, kLongestPulse)});
+    clip.pulses.push_back(
+        {pulse.Get("strength", 0.f, 0.f, 1.f), pulse["seconds"].InRange(0.f, kLongestPulse)});
   }
   return clip;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/object.h"
 
 namespace content {

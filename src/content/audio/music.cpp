@@ -1,6 +1,5 @@
 #include "content/audio/music.h"
 
-
 #include "content/game_scene.h"
 #include "engine/audio/audio_source.h"
 #include "game/audio/audio_controller.h"
@@ -35,9 +34,11 @@ class BackgroundMusic : public Component {
   }
 
   MusicTrack FittingTheme() const {
-    if (IsShown(levels->MetaEnvironment) || IsShown(levels->ProgressionEnvironment)) return MusicTrack::PeacefulAmbiance;
-    if (!IsShown(screens->gameplayHudPanel) && !IsShown(screens->pauseMenuPanel)) return MusicTrack::MainMenuTheme;
-    const LevelData& level = levels->levels.at(levels->CurrentLevelIndex());
+    if (IsShown(levels->MetaEnvironment) || IsShown(levels->ProgressionEnvironment))
+      return MusicTrack::PeacefulAmbiance;
+    if (!IsShown(screens->gameplayHudPanel) && !IsShown(screens->pauseMenuPanel))
+      return MusicTrack::MainMenuTheme;
+    const LevelData& level = levels->LevelInPlay();
     return level.bonusLevel || level.bossLevel ? MusicTrack::BossBattle : MusicTrack::GameplayMusic;
   }
 };

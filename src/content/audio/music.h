@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace content {
 
 struct GameScene;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 
-
 namespace desktop {
 
 /// Turns the whole mix down for a moment when it would clip, and leaves a quieter one untouched.

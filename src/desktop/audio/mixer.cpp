@@ -58,7 +58,8 @@ Mix_Chunk* Mixer::Load(const engine::AudioClip& clip) {
 bool Mixer::HasJustStarted(const Mix_Chunk* chunk) const {
   const std::uint64_t now = SDL_GetTicks64();
   for (int i = 0; i < kChannels; ++i) {
-    const bool isFresh = channels[i].voice != Voice::None && now - channels[i].startMilliseconds < kTwinMilliseconds;
+    const bool isFresh =
+        channels[i].voice != Voice::None && now - channels[i].startMilliseconds < kTwinMilliseconds;
     if (isFresh && Mix_GetChunk(i) == chunk) return true;
   }
   return false;
@@ -77,7 +78,8 @@ Voice Mixer::Start(const engine::AudioClip& clip, float volume, bool loop) {
 
 int Mixer::ChannelOf(Voice voice) const {
   if (voice == Voice::None) return -1;
-  const auto channel = static_cast<int>(std::ranges::find(channels, voice, &Channel::voice) - channels.begin());
+  const auto channel =
+      static_cast<int>(std::ranges::find(channels, voice, &Channel::voice) - channels.begin());
   return channel < kChannels && Mix_Playing(channel) ? channel : -1;
 }
 

@@ -1,8 +1,7 @@
 #include "desktop/audio/rumble_motor.h"
 
-#include <algorithm>
 #include <SDL.h>
-
+#include <algorithm>
 
 namespace desktop {
 namespace {

@@ -7,6 +7,7 @@
 #include "game/audio/audio_database.h"
 #include "game/audio/managed_audio_source.h"
 #include "game/core/player_prefs_controller.h"
+#include "game/core/singleton.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,7 @@ void ForEachSource(const std::vector<Ref<ManagedAudioSource>>& sources, Visit vi
 }  // namespace
 
 void AudioController::OnCreate() {
-  if (Instance && Instance != this) return Destroy(Host());
-  Instance = this;
+  if (!BecomeInstanceOrLeave(Instance, this)) return;
   Scenes::KeepAcrossLoads(Host());
   if (!musicSource) musicSource = Host().Add<AudioSource>();
   if (!sfxSource) sfxSource = Host().Add<AudioSource>();

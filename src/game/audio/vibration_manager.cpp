@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "game/core/player_prefs_controller.h"
+#include "game/core/singleton.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,7 @@ Routine Repeat(HapticClip clip) {
 
 void VibrationManager::OnCreate() {
   Haptics::Initialize();
-  if (Instance && Instance != this) return Destroy(Host());
-  Instance = this;
+  if (!BecomeInstanceOrLeave(Instance, this)) return;
   Scenes::KeepAcrossLoads(Host());
 }
 

@@ -1,6 +1,5 @@
 #include "game/ui/burst_to_ui.h"
 
-
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/label.h"
@@ -21,7 +20,7 @@ constexpr float kTextPunchDuration = 0.3f;
 void BurstToUI::OnFirstFrame() {
   originalUIScale = targetUIRect->LocalScale();
   InitializePool();
-  rewardCash = levelController->levels.at(levelController->CurrentLevelIndex()).levelThiefCash;
+  rewardCash = levelController->LevelInPlay().levelThiefCash;
 }
 
 void BurstToUI::InitializePool() {
@@ -68,11 +67,14 @@ void BurstToUI::SpawnSingleObject(Vec3 spawnPos, std::function<void()> onComplet
   obj->SetRotation(Random().Rotation());
   obj->SetLocalScale(kOne * kStartScale);
   Tweens().Scale(obj, kOne * kEndScale, flyDuration).With(Ease::InBack);
-  Tweens().Move(obj, GetTargetWorldPosition(*targetUIRect), flyDuration).With(Ease::InOutQuad).OnComplete([this, obj, onComplete] {
-    AnimateUIRect();
-    ReturnToPool(obj);
-    onComplete();
-  });
+  Tweens()
+      .Move(obj, GetTargetWorldPosition(*targetUIRect), flyDuration)
+      .With(Ease::InOutQuad)
+      .OnComplete([this, obj, onComplete] {
+        AnimateUIRect();
+        ReturnToPool(obj);
+        onComplete();
+      });
 }
 
 Vec3 BurstToUI::GetTargetWorldPosition(const Object& uiElement) const {
@@ -92,6 +94,8 @@ void BurstToUI::AnimateUIRect() {
   AudioController::Instance->PlaySound(SoundEffect::CashCounterMeta);
 }
 
-void BurstToUI::AnimateCounterText(CashManager::Gain gain) { CountCashUp(Tweens(), counterText, gain, countDuration); }
+void BurstToUI::AnimateCounterText(CashManager::Gain gain) {
+  CountCashUp(Tweens(), counterText, gain, countDuration);
+}
 
 }  // namespace game

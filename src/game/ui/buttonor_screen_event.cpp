@@ -1,6 +1,5 @@
 #include "game/ui/buttonor_screen_event.h"
 
-
 #include "engine/ui/button.h"
 #include "game/monetization/analytics/analytics_manager_brix.h"
 
@@ -15,7 +14,8 @@ void ButtonorScreenEvent::OnEnable() {
 }
 
 void ButtonorScreenEvent::OnDisable() {
-  if (const auto button = Host().Get<Button>()) button->onClick.Remove(this, &ButtonorScreenEvent::LogAnalyticsEvents);
+  if (const auto button = Host().Get<Button>())
+    button->onClick.Remove(this, &ButtonorScreenEvent::LogAnalyticsEvents);
 }
 
 void ButtonorScreenEvent::LogAnalyticsEvents() {

@@ -1,6 +1,5 @@
 #include "game/ui/cash_flyto_ui.h"
 
-
 #include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/label.h"
@@ -29,7 +28,8 @@ void CashFlytoUI::TriggerCoinBurst() {
   // Coins that were switched off before they flew would be lost to the pool, and no later burst could pay.
   for (const Ref<Object> coin : std::exchange(activeCoins, {})) ReturnToPool(coin);
   completedCoins = 0;
-  while (std::ssize(activeCoins) < coinVisualCount && !coinPool.empty()) activeCoins.push_back(GetPooledCoin());
+  while (std::ssize(activeCoins) < coinVisualCount && !coinPool.empty())
+    activeCoins.push_back(GetPooledCoin());
   Start(FlyAllCoinsAfterDelay());
 }
 
@@ -65,7 +65,10 @@ void CashFlytoUI::HandleFinalCashAdd() {
   CountCashUp(Tweens(), cashTextUI, CashManager::Credit(rewardCash), kCountDuration).With(Ease::OutExpo);
   Object& text = cashTextUI->Host();
   KillTweensOf(text);
-  Tweens().NewSequence().Append(Tweens().Scale(text, kOne * kPulseScale, kHalfPulseDuration)).Append(Tweens().Scale(text, kOne, kHalfPulseDuration));
+  Tweens()
+      .NewSequence()
+      .Append(Tweens().Scale(text, kOne * kPulseScale, kHalfPulseDuration))
+      .Append(Tweens().Scale(text, kOne, kHalfPulseDuration));
 }
 
 }  // namespace game

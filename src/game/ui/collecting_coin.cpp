@@ -86,7 +86,10 @@ Routine CollectingCoin::MoveSingleCoinRoutine(Ref<Object> coin, int value) {
 
 void CollectingCoin::ReactToCollection() {
   _coinReactionTween.Complete();
-  _coinReactionTween = Tweens().PunchScale(endPosition, kOne * reactionPunchScale, reactionDuration, kReactionVibrato).With(Ease::OutQuad);
+  _coinReactionTween =
+      Tweens()
+          .PunchScale(endPosition, kOne * reactionPunchScale, reactionDuration, kReactionVibrato)
+          .With(Ease::OutQuad);
 }
 
 }  // namespace game

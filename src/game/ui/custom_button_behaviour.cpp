@@ -1,6 +1,5 @@
 #include "game/ui/custom_button_behaviour.h"
 
-
 #include "engine/ui/graphic.h"
 
 namespace game {
@@ -37,20 +36,24 @@ Tween CustomButtonBehaviour::StartHoverTween() {
   const TweenMaker tweens = Tweens();
   switch (animationType) {
     case ButtonAnimationType::SquashAndStretch:
-      return tweens.Scale(_rectTransform, _originalScale * Vec3(1 / scalePercentage, scalePercentage, 1), selectDuration);
+      return tweens.Scale(_rectTransform, _originalScale * Vec3(1 / scalePercentage, scalePercentage, 1),
+                          selectDuration);
     case ButtonAnimationType::Pulse:
-      return tweens.Scale(_rectTransform, _originalScale * pulseScale, selectDuration).Loops(Tween::kForever, LoopType::Yoyo);
+      return tweens.Scale(_rectTransform, _originalScale * pulseScale, selectDuration)
+          .Loops(Tween::kForever, LoopType::Yoyo);
     case ButtonAnimationType::Wobble:
       return tweens.PunchRotation(_rectTransform, {0, 0, wobbleStrength}, selectDuration);
     case ButtonAnimationType::ColorTint:
       return _targetGraphic ? tweens.Tint(_targetGraphic, hoverColor, selectDuration) : Tween();
     case ButtonAnimationType::Shake:
-      return tweens.ShakePosition(_rectTransform, {shakeStrength, shakeStrength, 0}, selectDuration, kShakeVibrato, kShakeRandomness);
+      return tweens.ShakePosition(_rectTransform, {shakeStrength, shakeStrength, 0}, selectDuration,
+                                  kShakeVibrato, kShakeRandomness);
     case ButtonAnimationType::IconWiggle:
       if (!iconTransform) break;
       tweens.Scale(_rectTransform, _originalScale * kIconWiggleScale, selectDuration).With(ease);
       return tweens.PunchRotation(iconTransform, {0, 0, iconWiggleStrength}, selectDuration);
-    case ButtonAnimationType::None: break;
+    case ButtonAnimationType::None:
+      break;
   }
   return {};
 }
@@ -63,7 +66,8 @@ void CustomButtonBehaviour::UnSelect() {
 }
 
 void CustomButtonBehaviour::OnPointerDown() {
-  Tweens().PunchScale(_rectTransform, kOne * -pressPunchStrength, pressDuration, kPressVibrato, kPressElasticity);
+  Tweens().PunchScale(_rectTransform, kOne * -pressPunchStrength, pressDuration, kPressVibrato,
+                      kPressElasticity);
 }
 
 }  // namespace game

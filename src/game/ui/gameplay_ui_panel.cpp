@@ -1,6 +1,5 @@
 #include "game/ui/gameplay_ui_panel.h"
 
-
 #include "engine/ui/button.h"
 #include "game/gameplay/tools/equipable_manager.h"
 #include "game/gameplay/tools/scanner_controller.h"
@@ -78,7 +77,9 @@ void GameplayUiPanel::AddSwapMove(Sequence swap, Ref<Object> tool, Vec3 position
 }
 
 void GameplayUiPanel::DeActivateAfterDelay() {
-  const auto shrink = [this](Ref<Object> part) { return Tweens().Scale(part, kZero, kScaleDuration).With(Ease::InQuad); };
+  const auto shrink = [this](Ref<Object> part) {
+    return Tweens().Scale(part, kZero, kScaleDuration).With(Ease::InQuad);
+  };
   shrink(weapon);
   shrink(scanner);
   Tweens().LocalMove(scanner, scannerInactivePosition, kScaleDuration).With(Ease::InQuad);

@@ -1,6 +1,5 @@
 #include "game/ui/loadout.h"
 
-
 #include "engine/ui/button.h"
 #include "game/audio/audio_controller.h"
 #include "game/audio/vibration_manager.h"
@@ -61,7 +60,8 @@ void LoadoutPanel::Equip(LoadoutItem& item) {
 }
 
 void LoadoutPanel::OfferAdForCurrentItem() {
-  Controller::RewardedVideo({this, &LoadoutPanel::OnAdFinished}, fmt::format("{}_{}", current->Kind().placement, current->Index()));
+  Controller::RewardedVideo({this, &LoadoutPanel::OnAdFinished},
+                            fmt::format("{}_{}", current->Kind().placement, current->Index()));
 }
 
 void LoadoutPanel::OnAdFinished(bool granted) {

@@ -1,6 +1,5 @@
 #include "game/ui/main_menu_proression.h"
 
-
 #include "game/core/level_controller.h"
 #include "game/core/player_prefs_controller.h"
 
@@ -28,7 +27,8 @@ void MainMenuProression::UpdateUI() {
     const int first = std::exchange(total, total + static_cast<int>(set.pills.size()));
     if (currentLevelIndex < total) return ShowSet(set, currentLevelIndex - first);
   }
-  Log::Warning("[MainMenuProression] Current level {} exceeds total pills {}. Hiding all panels.", currentLevelIndex, total);
+  Log::Warning("[MainMenuProression] Current level {} exceeds total pills {}. Hiding all panels.",
+               currentLevelIndex, total);
 }
 
 void MainMenuProression::ShowSet(const LevelSet& set, int nextPill) {

@@ -1,6 +1,5 @@
 #include "game/ui/main_menu_weapons.h"
 
-
 #include "engine/animation/animator.h"
 #include "game/core/player_prefs_controller.h"
 #include "game/ui/weapon_selection_panel.h"
@@ -18,7 +17,8 @@ void MainMenuWeapons::OnWeaponItemSelected(Ref<UIWeaponItem> weaponItem) {
 
 void MainMenuWeapons::ActivateWeapons() {
   for (const Ref<Object> weapon : Weapons) SetActiveIfSet(weapon, false);
-  if (CurrentWeaponIndex >= 0 && CurrentWeaponIndex < std::ssize(Weapons)) SetActiveIfSet(Weapons[CurrentWeaponIndex], true);
+  if (CurrentWeaponIndex >= 0 && CurrentWeaponIndex < std::ssize(Weapons))
+    SetActiveIfSet(Weapons[CurrentWeaponIndex], true);
 }
 
 }  // namespace game

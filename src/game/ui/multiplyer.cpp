@@ -1,12 +1,11 @@
 #include "game/ui/multiplyer.h"
 
-
 #include "engine/ui/label.h"
 #include "game/core/level_controller.h"
 
 namespace game {
 
-void Multiplyer::OnFirstFrame() { tempGold = levelController->levels.at(levelController->CurrentLevelIndex()).totalLevelCash; }
+void Multiplyer::OnFirstFrame() { tempGold = levelController->LevelInPlay().totalLevelCash; }
 
 void Multiplyer::OnFrame() {
   zAngle = NeedleTransforms->LocalPosition().x;

@@ -1,6 +1,5 @@
 #include "game/ui/setting_bar.h"
 
-
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "game/audio/audio_controller.h"

@@ -1,6 +1,5 @@
 #include "game/ui/smoothclose.h"
 
-
 #include "engine/ui/image.h"
 #include "game/audio/audio_controller.h"
 #include "game/ui/ui_controller.h"

@@ -1,6 +1,5 @@
 #include "game/ui/swap_button_tweaker.h"
 
-
 #include "game/core/game_controller.h"
 #include "game/gameplay/tools/weapon_controller.h"
 

@@ -10,6 +10,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/level_controller.h"
 #include "game/core/player_prefs_controller.h"
+#include "game/core/singleton.h"
 #include "game/gameplay/characters/characters.h"
 #include "game/gameplay/tools/equipable_manager.h"
 #include "game/gameplay/tools/weapon_controller.h"
@@ -22,8 +23,6 @@ namespace game {
 namespace {
 
 constexpr int kFirstLevelWithMaps = 2;
-constexpr int kProgressionStart = 1;
-constexpr int kProgressionFail = 3;
 constexpr float kFailureFeedbackDelay = 0.5f;
 constexpr float kButtonCloseDuration = 0.3f;
 constexpr float kCashFlowCountDuration = 2;
@@ -41,8 +40,12 @@ void StopScannerHum() {
   AudioController::Instance->StopSoundLoop();
 }
 
-int LevelCash() {
-  return LevelController::Instance->levels.at(LevelController::Instance->CurrentLevelIndex()).totalLevelCash;
+int LevelCash() { return LevelController::Instance->LevelInPlay().totalLevelCash; }
+
+/// A menu that was still closing when the level ended must not take the end panel's place.
+bool MayShow(GameState state) {
+  if (state == GameState::LevelComplete || state == GameState::GameOver) return true;
+  return !LevelController::Instance || !LevelController::Instance->HasEnded();
 }
 
 /// Does nothing, and logs nothing, when `key` has no object.
@@ -56,15 +59,15 @@ void Switch(std::map<Key, Ref<Object>>& objects, Key key, bool on, std::string_v
 }  // namespace
 
 void UIController::OnCreate() {
-  if (Instance) {
-    Destroy(Host());
-  } else {
-    Instance = this;
-  }
-  _panelMap = {{GameState::MainMenu, mainMenuPanel}, {GameState::GameplayHUD, gameplayHudPanel},
-               {GameState::Setting, settingsPanel}, {GameState::GameOver, gameOverPanel},
-               {GameState::Pause, pauseMenuPanel}, {GameState::WeaponSelect, weaponSelectPanel},
-               {GameState::ScannerSelect, scannerSelectPanel}, {GameState::LevelComplete, CompletePanel},
+  BecomeInstanceOrLeave(Instance, this);
+  _panelMap = {{GameState::MainMenu, mainMenuPanel},
+               {GameState::GameplayHUD, gameplayHudPanel},
+               {GameState::Setting, settingsPanel},
+               {GameState::GameOver, gameOverPanel},
+               {GameState::Pause, pauseMenuPanel},
+               {GameState::WeaponSelect, weaponSelectPanel},
+               {GameState::ScannerSelect, scannerSelectPanel},
+               {GameState::LevelComplete, CompletePanel},
                {GameState::MapsMenu, MenuMapsPanel}};
   _buttonMap = {{Buttons::Gameplay, PlayButton}, {Buttons::Settings, SettingsButton}};
   Cash = CashManager::Cash();
@@ -90,14 +93,13 @@ void UIController::ShowMessage(std::string_view message) { Log::Info("UI Message
 
 void UIController::ShowPanel(GameState panelType) {
   const Ref<Object> panel = _panelMap[panelType];
-  if (!panel) return;
-  // A level can end behind the pause panel, and the resume button goes with that panel.
-  if (isPaused && (panelType == GameState::LevelComplete || panelType == GameState::GameOver)) SetPaused(false);
+  if (!panel || !MayShow(panelType)) return;
   HideAllPanels();
   panel->SetActive(true);
 }
 
 void UIController::ShowOnly(GameState panelType) {
+  if (!MayShow(panelType)) return;
   HideAllPanels();
   ShowPanel(panelType);
 }
@@ -152,7 +154,9 @@ void UIController::UpdateCashDisplay(int cash) {
   if (UIMainCash) UIMainCash->text = std::to_string(cash);
 }
 
-void UIController::SetLevelCompleteCashText(int value) { LevelCompleteCash->text = std::to_string(std::max(value, 0)); }
+void UIController::SetLevelCompleteCashText(int value) {
+  LevelCompleteCash->text = std::to_string(std::max(value, 0));
+}
 
 void UIController::AnimateCashFlow() {
   Cash = CashManager::Cash();
@@ -161,7 +165,8 @@ void UIController::AnimateCashFlow() {
   continueButtonLC->SetActive(false);
   Tweens().Counter(LevelRewardText, 0, reward, kCashFlowCountDuration).With(Ease::OutQuint).KeepAlive();
   const int balanceBefore = Cash > reward ? Cash - reward : 0;
-  coinColllection->AnimateCoinCollection(balanceBefore, Cash, {this, [] { LevelController::Instance->GoToNextLevel(); }});
+  coinColllection->AnimateCoinCollection(balanceBefore, Cash,
+                                         {this, [] { LevelController::Instance->GoToNextLevel(); }});
 }
 
 void UIController::AnimateLevelCompleteCashCounter() {
@@ -192,6 +197,7 @@ Routine UIController::ShowLevelFailedAfter(float seconds) {
 }
 
 void UIController::OnCivilianKilled() {
+  if (!LevelController::Instance->EndAsLost()) return;
   _uiPanel->DeActivateAfterDelay();
   DelayedCall(kFailureFeedbackDelay, [] {
     StopScannerHum();
@@ -200,12 +206,8 @@ void UIController::OnCivilianKilled() {
     WeaponController::instance->SetCanShoot(false);
   });
   ShowPanel(GameState::GameOver);
-  AnalyticsManagerBrix::instance->ProgressionEvent(kProgressionFail, LevelController::Instance->CurrentLevel());
-}
-
-void UIController::SetPaused(bool paused) {
-  isPaused = paused;
-  Time::SetScale(paused ? 0 : 1);
+  AnalyticsManagerBrix::instance->ProgressionEvent(AnalyticsManagerBrix::kFail,
+                                                   LevelController::Instance->CurrentLevel());
 }
 
 void UIController::OnStartGameButtonPressed() {
@@ -213,7 +215,8 @@ void UIController::OnStartGameButtonPressed() {
   if (GameController::Instance) GameController::Instance->StartGame();
   LevelController::Instance->PlayCurrentTimeline();
   UIMainCash->Host().Parent()->SetActive(false);
-  AnalyticsManagerBrix::instance->ProgressionEvent(kProgressionStart, LevelController::Instance->CurrentLevelIndex());
+  AnalyticsManagerBrix::instance->ProgressionEvent(AnalyticsManagerBrix::kStart,
+                                                   LevelController::Instance->CurrentLevelIndex());
 }
 
 void UIController::OnOpenSettingsButtonPressed() {
@@ -229,19 +232,19 @@ void UIController::OnCloseSettingsButtonPressed() {
 
 void UIController::OnPauseButtonPressed() {
   AnnouncePress("Pause");
-  SetPaused(true);
+  Time::SetScale(0);
   ShowPanel(GameState::Pause);
 }
 
 void UIController::OnResumeButtonPressed() {
   AnnouncePress("Resume");
-  SetPaused(false);
+  Time::SetScale(1);
   ShowPanel(GameState::GameplayHUD);
 }
 
 void UIController::OnQuitToMainMenuButtonPressed() {
   AnnouncePress("Quit to Main Menu");
-  SetPaused(false);
+  Time::SetScale(1);
   if (GameController::Instance) GameController::Instance->EndGame();
   ShowPanel(GameState::MainMenu);
   // The start button hid the badge, and the level may have paid since.

@@ -18,7 +18,8 @@ class IUIController {
   virtual void ShowMessage(std::string_view message) = 0;
   /// The game shows no score, so this has no effect.
   virtual void UpdateScoreDisplay(int score) = 0;
-  /// Hides every other panel. A state without a panel leaves the screen as it is. An end panel ends a pause.
+  /// Hides every other panel. A state without a panel leaves the screen as it is, and so does any but an end
+  /// panel once the level has ended.
   virtual void ShowPanel(GameState panelType) = 0;
   /// Shows the loadout panel that was chosen with `SetPanel`.
   virtual void OpenPanels() = 0;
@@ -129,7 +130,6 @@ class UIController : public Component, public IUIController {
   Routine ShowLevelCompleteAfter(float seconds);
   Routine ShowLevelFailedAfter(float seconds);
   void ShowOnly(GameState panelType);
-  void SetPaused(bool paused);
 
   EffectPool _smokePool;
   EffectPool _coinPool;
@@ -138,7 +138,6 @@ class UIController : public Component, public IUIController {
   std::map<GameState, Ref<Object>> _panelMap;
   std::map<Buttons, Ref<Object>> _buttonMap;
   std::string currentSelectedPanel;
-  bool isPaused = false;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/ui/ui_panel_spawner.h"
 
-
 #include "game/core/level_controller.h"
 #include "game/gameplay/characters/characters.h"
 
@@ -14,13 +13,15 @@ constexpr float kFlipDuration = 0.25f;
 }  // namespace
 
 void UIPanelSpawner::OnEnable() {
-  const LevelData& level = levelController->levels.at(levelController->CurrentLevelIndex());
+  const LevelData& level = levelController->LevelInPlay();
   if (level.bonusLevel) return Host().SetActive(false);
   count = level.totalthieves;
   Characters::OnThiefKilledEvent.Add(this, &UIPanelSpawner::OnThiefKilled);
 }
 
-void UIPanelSpawner::OnDisable() { Characters::OnThiefKilledEvent.Remove(this, &UIPanelSpawner::OnThiefKilled); }
+void UIPanelSpawner::OnDisable() {
+  Characters::OnThiefKilledEvent.Remove(this, &UIPanelSpawner::OnThiefKilled);
+}
 
 Tween UIPanelSpawner::PopIn(Object& icon, float duration) {
   icon.SetLocalScale(kZero);
@@ -30,7 +31,8 @@ Tween UIPanelSpawner::PopIn(Object& icon, float duration) {
 void UIPanelSpawner::RefreshUI() {
   currentSwapIndex = 0;
   for (const auto& icon : container->Children()) Destroy(*icon);
-  for (int i = 0; i < count; ++i) PopIn(Instantiate(defaultIconSource, container), kPopInDuration).Delay(i * kPopInStagger);
+  for (int i = 0; i < count; ++i)
+    PopIn(Instantiate(defaultIconSource, container), kPopInDuration).Delay(i * kPopInStagger);
 }
 
 void UIPanelSpawner::SwapNext() {

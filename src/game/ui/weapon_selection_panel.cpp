@@ -8,7 +8,9 @@
 namespace game {
 namespace {
 
-constexpr LoadoutKind kWeapons{"weapon", PlayerPrefsController::GetSelectedWeapon, PlayerPrefsController::SetSelectedWeapon, PlayerPrefsController::GetWeaponUnlocked, PlayerPrefsController::SetWeaponUnlocked};
+constexpr LoadoutKind kWeapons{
+    "weapon", PlayerPrefsController::GetSelectedWeapon, PlayerPrefsController::SetSelectedWeapon,
+    PlayerPrefsController::GetWeaponUnlocked, PlayerPrefsController::SetWeaponUnlocked};
 constexpr float kRevealDuration = 1;
 
 }  // namespace
@@ -34,7 +36,9 @@ void WeaponSelectionPanel::ShowModel(Object& model) {
 void WeaponSelectionPanel::PlayRevealTween(Ref<Object> target, float duration) {
   if (!target || std::ranges::find(_currentlyAnimating, target) != _currentlyAnimating.end()) return;
   _currentlyAnimating.push_back(target);
-  Reveal(Tweens(), *target, RestPoseOf(target), duration).OnComplete([this, target] { std::erase(_currentlyAnimating, target); });
+  Reveal(Tweens(), *target, RestPoseOf(target), duration).OnComplete([this, target] {
+    std::erase(_currentlyAnimating, target);
+  });
 }
 
 RestPose WeaponSelectionPanel::RestPoseOf(Ref<Object> model) {
