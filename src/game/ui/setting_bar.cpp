@@ -5,6 +5,7 @@
 #include "game/audio/audio_controller.h"
 #include "game/core/player_prefs_controller.h"
 
+#include "game/monetization/publisher_settings.h"
 namespace game {
 namespace {
 
@@ -107,6 +108,6 @@ void SettingBar::ToggleVibration() {
   if (IsVibrationOn()) ThisDevice().Vibrate();
 }
 
-void SettingBar::ShowPrivacyPolicy() { OpenUrl(privacyPolicyUrl); }
+void SettingBar::ShowPrivacyPolicy() { OpenUrl(Publisher().privacyPolicyUrl); }
 
 }  // namespace game

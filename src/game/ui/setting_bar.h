@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/image.h"
-#include "game/core/privacy_policy.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -19,7 +16,6 @@ class SettingBar : public Component {
   Sprite musicOnSprite, musicOffSprite;
   Sprite soundOnSprite, soundOffSprite;
   Sprite vibrationOnSprite, vibrationOffSprite;
-  std::string privacyPolicyUrl{kPrivacyPolicyUrl};
 
   void ToggleBar();
 
