@@ -11,6 +11,8 @@ using namespace primitives;
 constexpr float kSmallest = 0.0001f;
 constexpr float kLargest = 10000;
 constexpr size_t kMaxPoints = 256;
+/// A higher detail is meant for the round shapes beside the box.
+constexpr int kMostCornerSteps = 4;
 
 float ReadLength(const Data& data) { return data.InRange(kSmallest, kLargest); }
 
@@ -76,7 +78,7 @@ ShapeMaker ReadBox(const Data& value, const Data& part) {
     if (rounding == 0) return Box(size);
     // Shrunk, so that the sharp stand-in does not shade the rounded edges.
     if (fineness.coarse) return Box(glm::max(size - rounding * 0.6f, size * 0.7f));
-    return RoundedBox(size, rounding, fineness.detail <= 4 ? std::max(fineness.detail, 1) : 2);
+    return RoundedBox(size, rounding, fineness.detail <= kMostCornerSteps ? std::max(fineness.detail, 1) : 1);
   };
 }
 
