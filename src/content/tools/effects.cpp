@@ -29,19 +29,34 @@ BeamLook LookOf(game::WeaponType type) {
   using enum game::WeaponType;
   switch (type) {
     case Plasma:
-      return {kPink, {{kViolet, 0.24f}, {kPink, 0.1f, Spiral, 0.17f}, {kWhite, 0.07f, Spiral, 0.17f}},
-              {Glow, kPink, 0.36f}, Ring, {kPink, kViolet, kWhite}, 0};
+      return {kPink,
+              {{kViolet, 0.24f}, {kPink, 0.1f, Spiral, 0.17f}, {kWhite, 0.07f, Spiral, 0.17f}},
+              {Glow, kPink, 0.36f},
+              Ring,
+              {kPink, kViolet, kWhite},
+              0};
     case Fire:
-      return {kOrange, {{kRed, 0.42f}, {kGold, 0.2f, Jagged, 0.06f}}, {Flame, kOrange, 0.6f}, Flame, {kRed, kOrange, kGold}, -9};
+      return {kOrange,
+              {{kRed, 0.42f}, {kGold, 0.2f, Jagged, 0.06f}},
+              {Flame, kOrange, 0.6f},
+              Flame,
+              {kRed, kOrange, kGold},
+              -9};
     case Electric:
-      return {kGold, {{kBlue, 0.12f, Jagged, 0.3f}, {kGold, 0.15f, Jagged, 0.22f}, {kWhite, 0.07f, Jagged, 0.16f}},
-              {}, Star, {kGold, kWhite, kFrost}, 6};
+      return {kGold,
+              {{kBlue, 0.12f, Jagged, 0.3f}, {kGold, 0.15f, Jagged, 0.22f}, {kWhite, 0.07f, Jagged, 0.16f}},
+              {},
+              Star,
+              {kGold, kWhite, kFrost},
+              6};
     case Ice:
       return {kFrost, {{kBlue, 0.3f}, {kFrost, 0.17f}}, {Flake, kWhite, 0.42f}, Flake, {kWhite, kFrost}, 5};
     case Laser:
       break;
   }
-  return {kTeal, {{Color::Hex(0x0FC9B0), 0.26f}, {kWhite, 0.09f}}, {Ring, kTeal, 0.26f}, Star, {kTeal, kWhite}, 3};
+  return {
+      kTeal, {{Color::Hex(0x0FC9B0), 0.26f}, {kWhite, 0.09f}}, {Ring, kTeal, 0.26f}, Star, {kTeal, kWhite},
+      3};
 }
 
 ParticleSystem& AddParticles(Object& object, ParticleStyle style) {
@@ -51,7 +66,13 @@ ParticleSystem& AddParticles(Object& object, ParticleStyle style) {
 }
 
 ParticleStyle Flare(Color color, float size) {
-  return {.shape = Glow, .colors = {color, kWhite}, .burst = 1, .rate = 24, .lifetime = 0.12f, .startSize = size, .endSize = size / 2};
+  return {.shape = Glow,
+          .colors = {color, kWhite},
+          .burst = 1,
+          .rate = 24,
+          .lifetime = 0.12f,
+          .startSize = size,
+          .endSize = size / 2};
 }
 
 void BuildBeam(Object& beam, const BeamLook& look) {
@@ -65,8 +86,15 @@ void BuildBeam(Object& beam, const BeamLook& look) {
   sparks.ray = ray;
   sparks.impact = impact;
   AddParticles(impact, Flare(look.glow, 0.75f));
-  AddParticles(impact, {.shape = look.spark, .colors = look.sparkColors, .burst = 8, .rate = 45, .lifetime = 0.45f,
-                        .speed = 3.4f, .gravity = look.sparkGravity, .drag = 2, .startSize = 0.3f,
+  AddParticles(impact, {.shape = look.spark,
+                        .colors = look.sparkColors,
+                        .burst = 8,
+                        .rate = 45,
+                        .lifetime = 0.45f,
+                        .speed = 3.4f,
+                        .gravity = look.sparkGravity,
+                        .drag = 2,
+                        .startSize = 0.3f,
                         .spin = look.spark == Flame ? 30.0f : 300.0f});
 }
 
@@ -78,19 +106,39 @@ Prefab Beam(game::WeaponType type) {
 
 Prefab SmokePuff() {
   return {"Smoke", [](Object& smoke) {
-            AddParticles(smoke, {.colors = {kWhite, Color::Hex(0xEEF0FA)}, .burst = 18, .lifetime = 0.95f,
-                                 .spread = {0.3f, 0.8f, 0.3f}, .speed = 2.2f, .gravity = -2, .drag = 5,
-                                 .startSize = 1.05f, .endSize = 0.15f, .spin = 40})
+            AddParticles(smoke, {.colors = {kWhite, Color::Hex(0xEEF0FA)},
+                                 .burst = 18,
+                                 .lifetime = 0.95f,
+                                 .spread = {0.3f, 0.8f, 0.3f},
+                                 .speed = 2.2f,
+                                 .gravity = -2,
+                                 .drag = 5,
+                                 .startSize = 1.05f,
+                                 .endSize = 0.15f,
+                                 .spin = 40})
                 .deactivateWhenDone = true;
-            AddParticles(smoke, {.shape = Star, .colors = {kGold, kWhite}, .burst = 10, .lifetime = 0.6f, .speed = 6,
-                                 .gravity = 3, .drag = 4, .startSize = 0.42f, .spin = 300});
+            AddParticles(smoke, {.shape = Star,
+                                 .colors = {kGold, kWhite},
+                                 .burst = 10,
+                                 .lifetime = 0.6f,
+                                 .speed = 6,
+                                 .gravity = 3,
+                                 .drag = 4,
+                                 .startSize = 0.42f,
+                                 .spin = 300});
           }};
 }
 
 Prefab CoinSparkle() {
   return {"CoinSparkle", [](Object& sparkle) {
-            AddParticles(sparkle, {.shape = Star, .colors = {kGold}, .burst = 12, .lifetime = 0.7f, .speed = 2.5f,
-                                   .velocity = {0, 2, 0}, .gravity = 8, .spin = 200})
+            AddParticles(sparkle, {.shape = Star,
+                                   .colors = {kGold},
+                                   .burst = 12,
+                                   .lifetime = 0.7f,
+                                   .speed = 2.5f,
+                                   .velocity = {0, 2, 0},
+                                   .gravity = 8,
+                                   .spin = 200})
                 .deactivateWhenDone = true;
           }};
 }

@@ -54,7 +54,8 @@ Object& AddSwitchedOff(Object& parent, std::string name) {
   return object;
 }
 
-game::ScannerController& BuildScanner(const GameScene& scene, Object& hands, game::EquipableManager& equipment) {
+game::ScannerController& BuildScanner(const GameScene& scene, Object& hands,
+                                      game::EquipableManager& equipment) {
   Object& scanner = AddSwitchedOff(hands, "Scanner");
   scanner.Add<Collider>(Collider::Box{{0.56f, 0.86f, 0.02f}}, Vec3(0, -0.13f, 0));
   scanner.Add<LiftMark>().tutorial = scene.tutorialScript;

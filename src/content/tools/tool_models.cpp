@@ -33,7 +33,8 @@ class HeadOnRail : public Component {
   Vec3 rest;
 };
 
-std::shared_ptr<Material> Patterned(Material::Shading shading, Color color, std::string texture, float tiling) {
+std::shared_ptr<Material> Patterned(Material::Shading shading, Color color, std::string texture,
+                                    float tiling) {
   auto material = std::make_shared<Material>();
   material->shading = shading;
   material->SetColor(PropertyId::BaseColor, color);
@@ -70,7 +71,9 @@ void AddLightStrips(Object& place, const std::string& file) {
 
 std::shared_ptr<Material> DarkGlass() { return Glass(Material::Shading::Unlit, Color::Hex(0x070A14)); }
 
-std::shared_ptr<Material> SeeThroughGlass() { return Glass(Material::Shading::SeeThrough, Color::Hex(0x1C4460)); }
+std::shared_ptr<Material> SeeThroughGlass() {
+  return Glass(Material::Shading::SeeThrough, Color::Hex(0x1C4460));
+}
 
 Object& AddScannerModel(Object& parent, int index) {
   const std::string file = fmt::format("tools/scanner_{}", kScanners.at(index));
