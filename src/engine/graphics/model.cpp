@@ -46,6 +46,7 @@ struct Frame {
     pose *= PoseMatrix(position, turn, scale);
     const Vec3 axis = Vec3(turn.x, turn.y, turn.z) * mirror * (mirror.x * mirror.y * mirror.z);
     rotation *= Quat(turn.w, axis);
+    mirror *= glm::sign(scale);
   }
 
   Vec3 Scale() const { return {glm::length(pose[0]), glm::length(pose[1]), glm::length(pose[2])}; }

@@ -18,6 +18,12 @@ AssetCache<ModelFile> files;
 
 std::string PathOf(std::string_view name) { return fmt::format("models/{}.json", name); }
 
+Vec3 ReadScale(const Data& data) {
+  const Vec3 scale = data.IsList() ? data.As<Vec3>() : Vec3(data.As<float>());
+  if (scale.x * scale.y * scale.z == 0) data.Fail("must not be zero");
+  return scale;
+}
+
 Copies ReadRepeat(const Data& part) {
   const Data* repeat = part.Find("repeat");
   if (!repeat) return {{}};

@@ -83,7 +83,7 @@ ShapeMaker ReadBox(const Data& value, const Data& part) {
 }
 
 ShapeMaker ReadBall(const Data& value, const Data& part, bool half) {
-  const Vec3 radii = ReadScale(value);
+  const Vec3 radii = value.IsList() ? ReadSize<Vec3>(value) : Vec3(ReadLength(value));
   const auto profile = [half](int segments) {
     Profile points;
     if (half) points = {{{0, 0}, {0, -1}}, {{1, 0}, {0, -1}}};
@@ -185,8 +185,6 @@ ShapeMaker WithModifiers(ShapeMaker shape, const Data& part) {
 }
 
 }  // namespace
-
-Vec3 ReadScale(const Data& data) { return data.IsList() ? ReadSize<Vec3>(data) : Vec3(ReadLength(data)); }
 
 ShapeMaker ReadShape(const Data& part) {
   using Reader = ShapeMaker (*)(const Data&, const Data&);

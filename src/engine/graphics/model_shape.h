@@ -20,7 +20,4 @@ using ShapeMaker = std::function<Mesh(const Fineness&)>;
 /// The shape that a part of a model file describes; empty when the part is no shape.
 ShapeMaker ReadShape(const Data& part);
 
-/// A positive number, or a list of one for each axis.
-Vec3 ReadScale(const Data& data);
-
 }  // namespace engine
