@@ -2,6 +2,7 @@
 
 #include "desktop/render/picture.h"
 #include "desktop/render/scene_renderer.h"
+#include "desktop/render/ui/ui_renderer.h"
 #include "engine/device/display.h"
 
 namespace desktop {
@@ -9,7 +10,7 @@ namespace desktop {
 /// Draws whole frames into the current context's window. Showing them is up to the window's owner.
 class Renderer : public engine::Display {
  public:
-  /// The part of the framebuffer that the game fills; the rest is bars.
+  /// The part of the framebuffer that the game fills; the rest is bars. While it is empty, nothing is drawn.
   PixelRect viewport;
 
   explicit Renderer(PixelRect viewport) : viewport(viewport) {}
@@ -29,6 +30,7 @@ class Renderer : public engine::Display {
   DrawStats counted;
   SceneRenderer scene{counted};
   engine::DrawList list;
+  UiRenderer ui{counted, [this](const engine::Camera& camera, PixelRect rect) { DrawCamera(camera, rect); }};
 };
 
 }  // namespace desktop

@@ -115,8 +115,9 @@ bool Window::TryOpen(int samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   const int height = OpeningHeight();
-  window = SDL_CreateWindow("Plainsight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window = SDL_CreateWindow(
+      "Plainsight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+      SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window) context = SDL_GL_CreateContext(window);
   return context != nullptr;
 }
@@ -129,8 +130,9 @@ void Window::Close() {
 void Window::SetIcon() {
   try {
     Picture icon = LoadSvg("sprites/logo_mark.svg", kIconSize, kIconSize);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        icon.pixels.data(), icon.width, icon.height, 32, icon.width * sizeof(Picture::Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                           icon.width * sizeof(Picture::Pixel), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
   } catch (const AssetError& error) {

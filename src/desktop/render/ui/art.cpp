@@ -53,7 +53,8 @@ Vec2 UiArt::WhiteTexel() {
 UiArt::Drawing& UiArt::DrawingOf(const Sprite& sprite) {
   const auto [entry, isNew] = drawings.try_emplace(sprite.name);
   Drawing& drawing = entry->second;
-  if (isNew) drawing.broken = !TryLoading([&] { drawing.shape = NativeSize(sprite).x / NativeSize(sprite).y; });
+  if (isNew)
+    drawing.broken = !TryLoading([&] { drawing.shape = NativeSize(sprite).x / NativeSize(sprite).y; });
   return drawing;
 }
 

@@ -33,8 +33,9 @@ void UiRenderer::Collect(PixelRect viewport) {
   batch.Clear();
   breaks.clear();
   for (const Canvas* canvas : Canvas::All()) {
-    canvas->ForEachVisible(
-        [&](const Graphic& graphic, float groupAlpha) { Add(graphic, groupAlpha * graphic.color.a, viewport); });
+    canvas->ForEachVisible([&](const Graphic& graphic, float groupAlpha) {
+      Add(graphic, groupAlpha * graphic.color.a, viewport);
+    });
   }
 }
 
@@ -51,7 +52,8 @@ void UiRenderer::Add(const Graphic& graphic, float alpha, PixelRect viewport) {
   } else if (const auto* view = dynamic_cast<const ModelView*>(&graphic); view && view->camera) {
     const glm::ivec2 min = Rounded(batch.pose.origin + batch.pose.axes * area.min);
     const glm::ivec2 size = Rounded(batch.pose.axes * area.size);
-    breaks.push_back({batch.size(), view->camera.Get(), {viewport.x + min.x, viewport.y + min.y, size.x, size.y}});
+    breaks.push_back(
+        {batch.size(), view->camera.Get(), {viewport.x + min.x, viewport.y + min.y, size.x, size.y}});
   }
 }
 
