@@ -29,7 +29,7 @@ void UiBatch::AddQuad(const Area& area, const Area& texels) {
 }
 
 void UiBatch::AddTriangle(const Area& area, const Area& texels, std::array<Vec2, 3> points) {
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     vertices.push_back({pose.origin + pose.axes * area.At(point), texels.At(point), premultiplied});
   }
 }
