@@ -11,6 +11,27 @@ using Feedback = game::CustomButtonBehaviour;
 constexpr float kLip = 14;
 constexpr float kLargestCorner = 60;
 
+class VisibilityHook : public Component {
+ public:
+  explicit VisibilityHook(std::function<void(bool)> handler) : handler(std::move(handler)) {}
+
+ private:
+  void OnEnable() override { handler(true); }
+  void OnDisable() override { handler(false); }
+
+  std::function<void(bool)> handler;
+};
+
+class RefreshHook : public Component {
+ public:
+  explicit RefreshHook(std::function<void()> refresh) : refresh(std::move(refresh)) {}
+
+ private:
+  void OnLateFrame() override { refresh(); }
+
+  std::function<void()> refresh;
+};
+
 Color Darker(Color color, float share = 0.74f) { return (color * share).WithAlpha(color.a); }
 
 /// "PauseButton" is reported as "Pause".
@@ -43,14 +64,18 @@ Object& AddScreen(Object& parent, std::string name, Color backdrop) {
   return screen;
 }
 
+Button& MakeLivelyButton(Graphic& face) {
+  Button& button = MakeButton(face);
+  face.Host().Add<Feedback>().scalePercentage = 0.96f;
+  AddReporter(face.Host(), "Button").isButton = true;
+  return button;
+}
+
 Button& AddButton(Object& parent, std::string name, const Place& place, Color color) {
   const float radius = std::min(kLargestCorner, place.size.y * 0.3f);
   Image& lip = AddPanel(parent, std::move(name), place, Darker(color), radius);
   AddFace(lip, color);
-  Button& button = MakeButton(lip);
-  lip.Host().Add<Feedback>().scalePercentage = 0.96f;
-  AddReporter(lip.Host(), "Button").isButton = true;
-  return button;
+  return MakeLivelyButton(lip);
 }
 
 Button& AddTextButton(Object& parent, std::string name, const Place& place, std::string text, Color color) {
@@ -131,6 +156,18 @@ Image& AddRays(Object& parent, const Place& place, Color color) {
   });
   return rays;
 }
+
+void OnVisibility(Object& object, std::function<void(bool)> handler) {
+  object.Add<VisibilityHook>(std::move(handler));
+}
+
+void WhenShown(Object& object, std::function<void()> handler) {
+  OnVisibility(object, [handler = std::move(handler)](bool shown) {
+    if (shown) handler();
+  });
+}
+
+void KeepUpToDate(Object& object, std::function<void()> refresh) { object.Add<RefreshHook>(std::move(refresh)); }
 
 void WhileShown(Object& object, std::function<Tween(TweenMaker, Ref<Object>)> make) {
   auto& animation = object.Add<TweenAnimation>();

@@ -39,8 +39,10 @@ inline const Place kMainButton = At(kBottom, {0, kBannerHeight + 170}, kWideButt
 /// A whole screen, switched off. It stops every touch and reports each showing to analytics.
 Object& AddScreen(Object& parent, std::string name, Color backdrop = kDim);
 
-/// Rounded, with a lip, and with nothing on it. It moves under the pointer and reports its clicks to
-/// analytics. The pointer stops the tweens of its object, so animate a holder around it.
+/// Makes `face` a button that moves under the pointer and reports its clicks to analytics, like all those
+/// below. The pointer stops the tweens of a button's object, so animate a holder around it.
+Button& MakeLivelyButton(Graphic& face);
+/// Rounded, with a lip, and with nothing on it.
 Button& AddButton(Object& parent, std::string name, const Place& place, Color color);
 /// Its label is the child "Caption".
 Button& AddTextButton(Object& parent, std::string name, const Place& place, std::string text,
@@ -66,6 +68,13 @@ Label& AddCashBadge(Object& parent, std::string name);
 Image& AddProgressBar(Object& parent, std::string name, const Place& place, Color color = kGo);
 /// A slowly turning sunburst.
 Image& AddRays(Object& parent, const Place& place, Color color = kWhite.WithAlpha(0.16f));
+
+/// Calls `handler` each time `object` comes on screen (with true) or leaves it. A handler captures only
+/// values and `Ref`s.
+void OnVisibility(Object& object, std::function<void(bool shown)> handler);
+void WhenShown(Object& object, std::function<void()> handler);
+/// Calls `refresh` before each picture in which `object` is shown, to keep it in step with something.
+void KeepUpToDate(Object& object, std::function<void()> refresh);
 
 /// Plays what `make` makes, on unscaled time, from each showing of `object` until it is hidden.
 void WhileShown(Object& object, std::function<Tween(TweenMaker, Ref<Object>)> make);

@@ -56,8 +56,9 @@ class LoadoutPanel : public Component {
   Ref<Object> UnlockButton;
   Ref<Object> AdUnlockButton;
 
- protected:
   Ref<LoadoutItem> CurrentItem() const { return current; }
+
+ protected:
   void Select(LoadoutItem& item);
   void OfferAdForCurrentItem();
 
