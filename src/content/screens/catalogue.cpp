@@ -11,11 +11,12 @@ namespace {
 constexpr int kHighestPrice = 99999;
 
 std::vector<CatalogueItem> ReadItems(const engine::Data& list, int count) {
-  if (std::ssize(list.Items()) != count) list.Fail(fmt::format("must have {} entries, one for each model", count));
+  if (std::ssize(list.Items()) != count)
+    list.Fail(fmt::format("must have {} entries, one for each model", count));
   std::vector<CatalogueItem> items;
   for (const engine::Data& item : list.Items()) {
-    items.push_back(
-        {item.Get<std::string>("name"), item.Get<std::string>("sprite"), item["price"].InRange(0, kHighestPrice)});
+    items.push_back({item.Get<std::string>("name"), item.Get<std::string>("sprite"),
+                     item["price"].InRange(0, kHighestPrice)});
   }
   return items;
 }

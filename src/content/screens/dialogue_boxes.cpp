@@ -10,7 +10,8 @@ namespace {
 Object& AddDialogueBox(Object& parent, const BossSpeech& speech) {
   Object& box = AddRect(parent, "DialogueBox");
   box.SetActive(false);
-  Object& panel = AddPanel(box, "DialoguePanel", At(kBottom, {0, kBannerHeight + 230}, {990, 360}), kInk, 64).Host();
+  Object& panel =
+      AddPanel(box, "DialoguePanel", At(kBottom, {0, kBannerHeight + 230}, {990, 360}), kInk, 64).Host();
   PopInWhenShown(panel);
   AddPanel(panel, "Paper", Stretched({10, 10}), kPaper, 54);
   Object& tag = AddPanel(panel, "NameTag", At(kTopLeft, {410, 6}, {600, 104}), kDanger, 52).Host();
@@ -36,9 +37,8 @@ Object& AddDialogueBox(Object& parent, const BossSpeech& speech) {
 void BuildDialogueBoxes(const Screens& screens) {
   // Not on the HUD, since pausing switches that off and would end the typing; but seen only with it.
   Object& holder = AddRect(screens.canvas, "Dialogues");
-  OnVisibility(*screens.ui.gameplayHudPanel, [group = Ref(&holder.Add<CanvasGroup>())](bool shown) {
-    group->alpha = shown ? 1 : 0;
-  });
+  OnVisibility(*screens.ui.gameplayHudPanel,
+               [group = Ref(&holder.Add<CanvasGroup>())](bool shown) { group->alpha = shown ? 1 : 0; });
   for (const BossSpeech& speech : screens.scene.campaign->bosses) {
     screens.scene.dialogueController->dialogueBox.push_back(AddDialogueBox(holder, speech));
   }

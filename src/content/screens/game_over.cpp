@@ -11,7 +11,9 @@ void AddGloatingThief(Object& panel) {
   PopInWhenShown(thief, 0.15f);
   thief.SetLocalEuler({0, 0, -6});
   WhileShown(thief, [](TweenMaker tweens, Ref<Object> self) {
-    return tweens.LocalRotate(self, {0, 0, 6}, 0.6f).With(Ease::InOutSine).Loops(Tween::kForever, LoopType::Yoyo);
+    return tweens.LocalRotate(self, {0, 0, 6}, 0.6f)
+        .With(Ease::InOutSine)
+        .Loops(Tween::kForever, LoopType::Yoyo);
   });
 }
 

@@ -61,7 +61,8 @@ void AddSwapButton(const Screens& screens, Object& hud) {
   AddImage(lip.Host(), "Dish", Stretched({16, 16}, {0, 14}), "disc", kWhite.WithAlpha(0.35f));
   const Ref<Image> icon = AddImage(lip.Host(), "Icon", Stretched({24, 38}, {0, 12}), {});
   AddImage(lip.Host(), "Arrows", At(kTopRight, {-26, -20}, {84, 84}), "swap");
-  KeepUpToDate(plate, [icon, catalogue = screens.catalogue] { icon->sprite.name = SpriteOfOtherTool(catalogue); });
+  KeepUpToDate(plate,
+               [icon, catalogue = screens.catalogue] { icon->sprite.name = SpriteOfOtherTool(catalogue); });
 
   const Ref<game::GameplayUiPanel> hands = screens.scene.gameplayUiPanel;
   hands->plate = plate;

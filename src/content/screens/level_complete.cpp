@@ -30,7 +30,9 @@ Object& SwitchedOff(Object& object) {
 }
 
 /// Item 0 is the weapon after the free one.
-const CatalogueItem& WeaponOfItem(const Catalogue& catalogue, int item) { return catalogue.weapons.at(item + 1); }
+const CatalogueItem& WeaponOfItem(const Catalogue& catalogue, int item) {
+  return catalogue.weapons.at(item + 1);
+}
 
 void AddProgressPicture(const Screens& screens, LevelComplete& complete) {
   for (const LevelProgress& level : screens.scene.campaign->progress) {
@@ -131,7 +133,8 @@ void AddWaysOn(game::UIController& ui, LevelComplete& complete) {
       .onClick.Add(complete, &LevelComplete::Continue);
 
   complete.watchAdButton = AddWayOn(buttons, "WatchAd", kButtonY + 220);
-  Button& watchAd = AddAdButton(*complete.watchAdButton, "WatchAdButton", At(kMiddle, {}, kWideButton), "GET IT!");
+  Button& watchAd =
+      AddAdButton(*complete.watchAdButton, "WatchAdButton", At(kMiddle, {}, kWideButton), "GET IT!");
   watchAd.onClick.Add(complete, &LevelComplete::WatchAd);
   ui.multiplierContinueButtonLC = watchAd.Host();
 

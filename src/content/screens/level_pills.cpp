@@ -11,7 +11,8 @@ namespace {
 constexpr int kLevelsInARow = 4;
 constexpr Vec2 kPill{128, 48};
 
-void AddRow(game::MainMenuProression& progress, const std::vector<game::LevelData>& levels, int first, int next) {
+void AddRow(game::MainMenuProression& progress, const std::vector<game::LevelData>& levels, int first,
+            int next) {
   const int end = std::min<int>(first + kLevelsInARow, std::ssize(levels));
   Object& row = AddPanel(progress.Host(), "Row", At(kMiddle, {}, {0, 92}), kShade, 46).Host();
   Row& layout = row.Add<Row>();
@@ -21,7 +22,9 @@ void AddRow(game::MainMenuProression& progress, const std::vector<game::LevelDat
   game::LevelSet& set = progress.sets.emplace_back(game::LevelSet{row, {}});
   for (int level = first; level < end; ++level) {
     // Coloured already, because before a chase the component leaves the rows as they are.
-    const Sprite& sprite = level < next ? progress.greenSprite : level == next ? progress.yellowSprite : progress.graySprite;
+    const Sprite& sprite = level < next    ? progress.greenSprite
+                           : level == next ? progress.yellowSprite
+                                           : progress.graySprite;
     Image& pill = AddImage(row, "Pill", At(kMiddle, {}, kPill), sprite.name);
     if (levels[level].bossLevel) AddImage(pill.Host(), "Boss", At(kMiddle, {0, 6}, {84, 84}), "boss");
     if (levels[level].bonusLevel) AddImage(pill.Host(), "Chase", At(kMiddle, {0, 2}, {66, 66}), "star");

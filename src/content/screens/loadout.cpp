@@ -61,7 +61,8 @@ Loadout AddLoadout(game::LoadoutPanel& panel, std::string title, const std::vect
   unlock.Host().SetActive(false);
   panel.AdUnlockButton = unlock.Host();
 
-  const std::vector<Ref<Object>> closing{showcase.view, ribbon, corner, AddItemName(panel, items), row, footer};
+  const std::vector<Ref<Object>> closing{showcase.view, ribbon, corner, AddItemName(panel, items),
+                                         row,           footer};
   screen.Add<game::RestoreOnShow>().items = closing;
   return {showcase.stage, back, unlock, tiles, closing};
 }

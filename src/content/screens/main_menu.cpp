@@ -70,10 +70,12 @@ void AddLoadoutButton(const Screens& screens, Object& item, const std::vector<Ca
 void AddSideButtons(const Screens& screens, Object& menu) {
   Object& weapons = AddItem(screens, menu, "Weapons", At(kBottomLeft, {kSideInset, kButtonRow}, kSideButton));
   AddLoadoutButton(screens, weapons, screens.catalogue.weapons, PlayerPrefsController::GetSelectedWeapon);
-  Object& scanners = AddItem(screens, menu, "Scanners", At(kBottomRight, {-kSideInset, kButtonRow}, kSideButton));
+  Object& scanners =
+      AddItem(screens, menu, "Scanners", At(kBottomRight, {-kSideInset, kButtonRow}, kSideButton));
   AddLoadoutButton(screens, scanners, screens.catalogue.scanners, PlayerPrefsController::GetSelectedScanner);
 
-  Object& maps = AddItem(screens, menu, "Maps", At(kBottomRight, {-kSideInset, kButtonRow + 246}, kSideButton));
+  Object& maps =
+      AddItem(screens, menu, "Maps", At(kBottomRight, {-kSideInset, kButtonRow + 246}, kSideButton));
   AddIconButton(maps, "MapsButton", SideButtonPlace(), "map", kReward, "Bases")
       .onClick.Add(screens.ui, &UIController::OnMapsButtonPressed);
   screens.ui.MapsButton = maps;

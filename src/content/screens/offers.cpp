@@ -37,7 +37,8 @@ void AddOffers(const Screens& screens, Object& hud) {
   Breathe(holder);
   auto& manager = screens.scene.root->AddChild("TryButtonsManager").Add<game::TryButtonsManager>();
   for (const bool isWeapon : {true, false}) {
-    const std::vector<CatalogueItem>& items = isWeapon ? screens.catalogue.weapons : screens.catalogue.scanners;
+    const std::vector<CatalogueItem>& items =
+        isWeapon ? screens.catalogue.weapons : screens.catalogue.scanners;
     for (int index = 0; index < std::ssize(items); ++index) {
       if (items[index].price == 0) continue;
       game::AdEquipButton& offer = AddOffer(holder, items[index]);

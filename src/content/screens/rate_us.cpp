@@ -15,7 +15,8 @@ void AddStar(Object& row, Listener& listener, int index) {
   const std::string name = fmt::format("Star{}Button", index + 1);
   Image& socket = AddImage(row, name, At(kMiddle, {}, {148, 148}), "star", Color::Hex(0xD5D9EA));
   // A plain button, since the listener reports the choice itself.
-  MakeButton(socket).onClick.Add(listener, [listener = Ref(&listener), index] { listener->EnableStars(index); });
+  MakeButton(socket).onClick.Add(listener,
+                                 [listener = Ref(&listener), index] { listener->EnableStars(index); });
   Object& lit = AddImage(socket.Host(), "Lit", Stretched(), "star", kReward).Host();
   PopInWhenShown(lit, index * 0.04f);
   listener.stars.push_back(lit);
@@ -30,7 +31,8 @@ Object& AddRateUs(Object& parent, game::LevelComplete& levelComplete) {
   listener.panel = AddRect(screen, "Slider");
 
   Object& card = AddCard(*listener.panel, "HAVING FUN?", {900, 740}, kGo);
-  AddParagraph(card, "Question", At(kTop, {0, -210}, {760, 160}), "Ten cases closed, detective!\nHow do you rate Plainsight?", 56);
+  AddParagraph(card, "Question", At(kTop, {0, -210}, {760, 160}),
+               "Ten cases closed, detective!\nHow do you rate Plainsight?", 56);
   Object& row = AddRect(card, "Stars", At(kMiddle, {0, -20}, {}));
   row.Add<Row>().spacing = 8;
   for (int index = 0; index < kStars; ++index) AddStar(row, listener, index);

@@ -2,6 +2,7 @@
 
 #include "content/screens/panels.h"
 #include "game/ui/smoothclose.h"
+#include "game/ui/ui_controller.h"
 
 namespace content {
 

@@ -22,14 +22,16 @@ void AddTwin(Object& parent, float x, Ref<Button> original, std::string caption)
   Button& twin = AddIconButton(parent, original->Host().name, At(kMiddle, {x, 0}, {200, 210}), {}, kNeutral,
                                std::move(caption));
   twin.onClick.Add(original, [original] { original->onClick.Raise(); });
-  KeepUpToDate(twin.Host(), [icon = IconOf(twin), source = IconOf(original)] { icon->sprite = source->sprite; });
+  KeepUpToDate(twin.Host(),
+               [icon = IconOf(twin), source = IconOf(original)] { icon->sprite = source->sprite; });
 }
 
 }  // namespace
 
 game::SettingBar& AddSettingsBar(const Screens& screens, Object& parent) {
   const Vec2 size{kSquareButton.x + 32, kBarButtons * kBarStep + 24};
-  Object& strip = AddPanel(parent, "SettingsBar", At(kBottom, {0, -16}, size), kInk.WithAlpha(0.92f), 58).Host();
+  Object& strip =
+      AddPanel(parent, "SettingsBar", At(kBottom, {0, -16}, size), kInk.WithAlpha(0.92f), 58).Host();
   strip.Get<Rect>()->pivot = kTop;
   strip.SetActive(false);
 

@@ -25,15 +25,17 @@ void AddTutorialHints(const GameScene& scene, Object& hud, Vec2 swapButtonCenter
   hints.SetActive(false);
   scene.tutorialController->TutorialObject = hints;
 
-  Object& find = AddHint(hints, "FindThiefPanel", "Drag the scanner up\nto find the thief!", "scanner_classic");
+  Object& find =
+      AddHint(hints, "FindThiefPanel", "Drag the scanner up\nto find the thief!", "scanner_classic");
   Bob(AddImage(find, "Hand", At(kMiddle, {130, -400}, {170, 206}), "hand").Host(), {-60, 280}, 0.9f);
   scene.tutorialScript->FindThiefPanel = find;
 
-  scene.tutorialScript->ZapPanel = AddHint(hints, "ZapPanel", "Tap the thief to zap!\nSpare everyone else.", "thief");
+  scene.tutorialScript->ZapPanel =
+      AddHint(hints, "ZapPanel", "Tap the thief to zap!\nSpare everyone else.", "thief");
 
   Object& swap = AddHint(hints, "SwapHint", "Spotted the thief?\nSwap to your zapper!", "weapon_laser");
-  Bob(AddImage(swap, "Arrow", At(kBottomLeft, swapButtonCenter + Vec2(0, 230), {130, 160}), "arrow").Host(), {0, 60},
-      0.4f);
+  Bob(AddImage(swap, "Arrow", At(kBottomLeft, swapButtonCenter + Vec2(0, 230), {130, 160}), "arrow").Host(),
+      {0, 60}, 0.4f);
   scene.gameController->Arrow = swap;
 }
 

@@ -62,7 +62,8 @@ void BuildWeaponLoadout(const Screens& screens) {
     item.price = screens.catalogue.weapons[index].price;
     item.WeaponModel = AddFiringWeapon(loadout.stage, index, dummy.root);
     display.Weapons.push_back(item.WeaponModel);
-    item.button->onClick.Add(display, [display = Ref(&display), item = Ref(&item)] { display->OnWeaponItemSelected(item); });
+    item.button->onClick.Add(
+        display, [display = Ref(&display), item = Ref(&item)] { display->OnWeaponItemSelected(item); });
   }
 }
 

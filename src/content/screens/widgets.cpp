@@ -167,7 +167,9 @@ void WhenShown(Object& object, std::function<void()> handler) {
   });
 }
 
-void KeepUpToDate(Object& object, std::function<void()> refresh) { object.Add<RefreshHook>(std::move(refresh)); }
+void KeepUpToDate(Object& object, std::function<void()> refresh) {
+  object.Add<RefreshHook>(std::move(refresh));
+}
 
 void WhileShown(Object& object, std::function<Tween(TweenMaker, Ref<Object>)> make) {
   auto& animation = object.Add<TweenAnimation>();
