@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// How the ad and consent services know an emulator among the test devices.
+inline constexpr const char* kSimulatorDeviceId = "SIMULATOR";
+
 /// The publisher's web addresses and identifiers, from assets/config/publisher.json.
 struct PublisherSettings {
   std::string privacyPolicyUrl = "https://example.org/plainsight/privacy";

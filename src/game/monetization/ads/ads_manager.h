@@ -90,6 +90,7 @@ class AdsManager : public Component {
   Routine Retry_Consent();
   Routine InitAppLovin();
   void OnConsentObtainedMethod(bool isPersonalized);
+  void HandConsentToMediation();
   void OnMediationInitialized();
 
   void InitializeInterstitialAds();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "services/consent.h"
+
+namespace game {
+
+/// Gathers the player's consent to personalised ads. Game time stands still while the form is up.
+class UmpManager {
+ public:
+  /// Gets the status at the end of a gathering, and a text that says how it went.
+  using Completion = Callback<services::ConsentStatus, const std::string&>;
+
+  /// A gathering is under way; cleared after its completion has run.
+  static inline PerRun<bool> IsFetching;
+  // As the last gathering that ended well left them.
+  static inline PerRun<bool> isPersonalized{true};
+  static inline PerRun<bool> isEurArea;
+
+  /// Ignored, completion and all, while an earlier gathering is under way.
+  static void GatherConsent(bool debugConsent, bool targetUnderAge, Completion onComplete);
+
+  /// It is not yet known whether the player must be asked.
+  static bool ConsentStillRequired();
+
+  /// What an ad network is to be told right now. Where consent is needed this goes by the stored answer,
+  /// so that a refusal holds before, during and after any gathering.
+  static bool HasUserConsent();
+};
+
+}  // namespace game
