@@ -90,12 +90,18 @@ TEST_F(ScenePicture, AJointCarriesItsPartsIntoViewAndWhatIsOutOfViewCostsNothing
   EXPECT_EQ(SeenAt(kForward), kRed);
 }
 
-TEST_F(ScenePicture, SomethingOutOfViewStillShadesTheGround) {
+TEST_F(ScenePicture, ShadowsFallFromOutOfViewAndLeaveWithWhatCastsThem) {
   Add(ParseModel(R"({"parts": [{"floor": [40,40], "color": "#808080"}]})"), {0, -2, 10});
   const Vec3 spot{0, -2, 8};
   const float sunny = SeenAt(spot).r;
-  Add(ParseModel(R"({"parts": [{"box": [2,2,2]}]})"), spot + Light().toSun * 12.0f);
-  EXPECT_LT(SeenAt(spot).r, sunny - 0.1f);
+  const SharedModel loose = ParseModel(R"({"parts": [{"box": [2,2,2]}]})");
+  for (const SharedModel& model : {loose, BakeModels({{PlacedModel{loose, {}}}})[0]}) {
+    Object& caster = Add(model, spot + Light().toSun * 12.0f).Host();
+    EXPECT_LT(SeenAt(spot).r, sunny - 0.1f);
+    EXPECT_LT(SeenAt(spot).r, sunny - 0.1f);
+    caster.SetPosition(caster.Position() + kForward * 5.0f);
+    EXPECT_EQ(SeenAt(spot).r, sunny);
+  }
 }
 
 TEST_F(ScenePicture, ABuildingIsColouredUpToItsCutoffAndDarkAbove) {

@@ -4,16 +4,13 @@ namespace desktop {
 
 using namespace engine;
 
-ClipRect ClipRect::Around(const Bounds& bounds, const Mat4& worldToClip) {
-  ClipRect rect{{1, 1}, {-1, -1}};
+void ClipRect::Include(const Bounds& bounds, const Mat4& worldToClip) {
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 point = bounds.min + bounds.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2);
     const Vec4 clip = worldToClip * Vec4(point, 1);
-    if (clip.w <= 0) return {};
     const Vec2 seen = glm::clamp(Vec2(clip) / clip.w, -1.0f, 1.0f);
-    rect = {glm::min(rect.min, seen), glm::max(rect.max, seen)};
+    *this = clip.w > 0 ? ClipRect{glm::min(min, seen), glm::max(max, seen)} : ClipRect();
   }
-  return rect;
 }
 
 Frustum::Frustum(const Mat4& worldToClip, ClipRect rect) {

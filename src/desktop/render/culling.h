@@ -11,8 +11,10 @@ struct ClipRect {
   engine::Vec2 min{-1, -1};
   engine::Vec2 max{1, 1};
 
-  /// Around what is seen of the box.
-  static ClipRect Around(const engine::Bounds& bounds, const engine::Mat4& worldToClip);
+  static ClipRect Nothing() { return {{1, 1}, {-1, -1}}; }
+
+  /// Grows to hold what is seen of the box.
+  void Include(const engine::Bounds& bounds, const engine::Mat4& worldToClip);
 };
 
 /// The space that is seen through a rectangle of a picture.

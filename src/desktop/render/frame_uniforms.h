@@ -12,8 +12,7 @@ namespace desktop {
 
 /// What holds for one camera's whole picture. Mirrors the block in assets/shaders/frame.glsl.
 struct FrameUniforms {
-  static constexpr int kShadowMapSize = 1536;
-
+  /// The shadow map fills in its own share.
   FrameUniforms(const engine::DrawList& list, float aspect);
 
   engine::Mat4 worldToClip;

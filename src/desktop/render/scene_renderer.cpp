@@ -13,7 +13,6 @@ using namespace engine;
 /// The hands take the nearest slice of the depth range, so that they never cut into the scenery.
 constexpr float kHandsDepth = 0.05f;
 constexpr GLint kInGlass = 1;
-constexpr int kShadowSize = FrameUniforms::kShadowMapSize;
 
 void UseHandsDepth() { glDepthRangef(0, kHandsDepth); }
 void UseWorldDepth() { glDepthRangef(kHandsDepth, 1); }
@@ -21,15 +20,6 @@ void BlendOver() { glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); }
 
 void SetEnabled(std::initializer_list<GLenum> switches, bool on) {
   for (const GLenum name : switches) on ? glEnable(name) : glDisable(name);
-}
-
-GlTexture MakeShadowMap() {
-  GlTexture texture;
-  glBindTexture(GL_TEXTURE_2D, texture.id());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowSize, kShadowSize);
-  SetSampling(GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  return texture;
 }
 
 GlTexture LoadParticleShapes() {
@@ -41,11 +31,7 @@ GlTexture LoadParticleShapes() {
 }  // namespace
 
 SceneRenderer::SceneRenderer(DrawStats& stats)
-    : stats(stats), painter(stats), particleShapes(LoadParticleShapes()), shadowMap(MakeShadowMap()) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.id());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.id(), 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
+    : stats(stats), painter(stats), particleShapes(LoadParticleShapes()) {
   using Corner = Billboards::Corner;
   glBindVertexArray(billboardLayout.id());
   glBindBuffer(GL_ARRAY_BUFFER, billboardBuffer.id());
@@ -58,7 +44,9 @@ SceneRenderer::SceneRenderer(DrawStats& stats)
 void SceneRenderer::Draw(const DrawList& list, PixelRect viewport) {
   if (viewport.empty()) return;
   const float aspect = static_cast<float>(viewport.width) / viewport.height;
-  const FrameUniforms frame(list, aspect);
+  const bool hasShadows = list.light.shadowDistance > 0;
+  FrameUniforms frame(list, aspect);
+  if (hasShadows) shadowMap.Aim(list, frame);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer.id());
   glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
   painter.Begin(list, aspect);
@@ -67,7 +55,7 @@ void SceneRenderer::Draw(const DrawList& list, PixelRect viewport) {
   SetEnabled({GL_DEPTH_TEST, GL_CULL_FACE}, true);
   SetEnabled({GL_BLEND, GL_SCISSOR_TEST}, false);
   glDepthFunc(GL_LEQUAL);
-  if (list.light.shadowDistance > 0) DrawShadowMap(list, frame);
+  if (hasShadows) shadowMap.Draw(list, frame);
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -97,16 +85,16 @@ void SceneRenderer::Draw(const DrawList& list, PixelRect viewport) {
 void SceneRenderer::SortVisible(const DrawList& list, const FrameUniforms& frame) {
   for (Items* items : {&world, &hands, &glasses}) items->clear();
   const Frustum view(frame.worldToClip);
-  std::optional<Bounds> glassBounds;
+  ClipRect glassRect = ClipRect::Nothing();
   for (const DrawItem& item : list.items) {
     if (item.layer == Layer::InsideGlass || !view.Touches(item.bounds)) continue;
     (item.layer == Layer::Hands ? hands : world).push_back(&item);
     if (item.shading() != Material::Shading::SeeThrough) continue;
     glasses.push_back(&item);
-    glassBounds = Union(glassBounds.value_or(item.bounds), item.bounds);
+    glassRect.Include(item.bounds, frame.worldToClip);
   }
-  if (glassBounds) {
-    const Frustum throughGlass(frame.worldToClip, ClipRect::Around(*glassBounds, frame.worldToClip));
+  if (!glasses.empty()) {
+    const Frustum throughGlass(frame.worldToClip, glassRect);
     for (const DrawItem& item : list.items) {
       if (item.layer == Layer::InsideGlass && throughGlass.Touches(item.bounds)) world.push_back(&item);
     }
@@ -116,31 +104,6 @@ void SceneRenderer::SortVisible(const DrawList& list, const FrameUniforms& frame
     return std::pair(glm::dot(away, away), item - list.items.data());
   };
   for (Items* items : {&world, &hands}) std::ranges::sort(*items, {}, distance);
-}
-
-void SceneRenderer::DrawShadowMap(const DrawList& list, const FrameUniforms& frame) {
-  glActiveTexture(GL_TEXTURE0 + ModelPainter::kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.id());
-  glClear(GL_DEPTH_BUFFER_BIT);
-  // The border stays clear, and with it everything beyond the map.
-  glViewport(0, 0, kShadowSize, kShadowSize);
-  glScissor(1, 1, kShadowSize - 2, kShadowSize - 2);
-  glEnable(GL_SCISSOR_TEST);
-  // Far sides cast, so that no surface shades itself.
-  glCullFace(GL_FRONT);
-  const Frustum view(frame.worldToClip), sunView(frame.worldToShadow);
-  for (const DrawItem& item : list.items) {
-    if (!item.castsShadow || (item.layer != Layer::Default && item.layer != Layer::OutsideGlass)) continue;
-    const Bounds& bounds = item.shadowBounds;
-    const Vec3 fall = -Vec3(frame.toSun) * ((std::max(bounds.max.y, bounds.Size().y) + 1) / frame.toSun.y);
-    if (sunView.Touches(bounds) && view.Touches(bounds, fall)) painter.Draw(item, Pass::Shadow);
-  }
-  glCullFace(GL_BACK);
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glBindTexture(GL_TEXTURE_2D, shadowMap.id());
-  glActiveTexture(GL_TEXTURE0);
 }
 
 // The hands come first: they hide much, and their glass marks the stencil for all that follows.

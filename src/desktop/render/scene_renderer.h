@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "desktop/render/culling.h"
 #include "desktop/render/model_painter.h"
+#include "desktop/render/shadow_map.h"
 
 namespace desktop {
 
@@ -25,7 +25,6 @@ class SceneRenderer {
   using Items = std::vector<const engine::DrawItem*>;
 
   void SortVisible(const engine::DrawList& list, const FrameUniforms& frame);
-  void DrawShadowMap(const engine::DrawList& list, const FrameUniforms& frame);
   void DrawHands();
   void DrawWorld(Pass pass, engine::Layer layer);
   void DrawOutlines(const Items& items);
@@ -35,12 +34,12 @@ class SceneRenderer {
 
   DrawStats& stats;
   ModelPainter painter;
+  ShadowMap shadowMap{painter};
   WorldProgram skyProgram{"sky"};
   WorldProgram billboardProgram{"billboard"};
   GlBuffer frameBuffer, billboardBuffer;
   GlVertexArray skyLayout, billboardLayout;
-  GlTexture particleShapes, shadowMap;
-  GlFramebuffer shadowTarget;
+  GlTexture particleShapes;
 
   Items world, hands, glasses;  ///< Nearest first.
 };

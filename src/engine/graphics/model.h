@@ -34,6 +34,7 @@ struct Model {
   Mesh translucent;
   Mesh shadow;                         ///< A coarse stand-in that casts the shadow.
   std::vector<Joint> joints{Joint{}};  ///< The first is the model's own origin and has no name.
+  bool isBaked = false;                ///< Expected to stay put, so its shadow is drawn once and kept.
 
   /// Around everything visible, at rest.
   Bounds bounds() const;

@@ -68,7 +68,10 @@ std::vector<SharedModel> BakeModels(std::span<const PlacedModel> placed) {
     for (size_t i = 0; i < pieces.size(); ++i) chunks[i].*kind = std::move(pieces[i]);
   }
   std::vector<SharedModel> shared;
-  for (Model& chunk : chunks) shared.push_back(std::make_shared<const Model>(std::move(chunk)));
+  for (Model& chunk : chunks) {
+    chunk.isBaked = true;
+    shared.push_back(std::make_shared<const Model>(std::move(chunk)));
+  }
   return shared;
 }
 

@@ -35,15 +35,20 @@ void AddQuad(Mesh& mesh, Index a, Index b, Index c, Index d) {
   AddTriangle(mesh, a, c, d);
 }
 
-/// Joins vertices that were added row by row, from the mesh's first.
-void Stitch(Mesh& mesh, Index rows, Index columns, bool wrap) {
-  for (Index row = 0; row + 1 < rows; ++row) {
-    for (Index column = 0; column < (wrap ? columns : columns - 1); ++column) {
-      const Index a = row * columns + column;
-      const Index b = row * columns + (column + 1) % columns;
-      AddQuad(mesh, a, b, b + columns, a + columns);
+/// Joins a grid of vertices, listed row by row.
+void Stitch(Mesh& mesh, std::span<const Index> grid, size_t columns, bool wrap) {
+  for (size_t row = 0; row + columns < grid.size(); row += columns) {
+    for (size_t column = 0; column < (wrap ? columns : columns - 1); ++column) {
+      const size_t a = row + column, b = row + (column + 1) % columns;
+      AddQuad(mesh, grid[a], grid[b], grid[b + columns], grid[a + columns]);
     }
   }
+}
+
+std::vector<Index> AllVertices(const Mesh& mesh) {
+  std::vector<Index> indices(mesh.vertices.size());
+  std::iota(indices.begin(), indices.end(), 0);
+  return indices;
 }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -118,12 +123,16 @@ Mesh Lathe(const Profile& profile, int segments, float arc) {
     directions.emplace_back(std::sin(angle), 0, std::cos(angle));
   }
   Mesh mesh;
+  std::vector<Index> grid;
   for (const auto& [position, normal] : profile) {
+    const bool isPole = position.x == 0 && normal.x == 0;
     for (const Vec3& out : directions) {
-      AddPoint(mesh, out * position.x + kUp * position.y, out * normal.x + kUp * normal.y);
+      const Vec3 point = out * position.x + kUp * position.y;
+      const bool shared = isPole && out != directions[0];
+      grid.push_back(shared ? grid.back() : AddPoint(mesh, point, out * normal.x + kUp * normal.y));
     }
   }
-  Stitch(mesh, profile.size(), columns, whole);
+  Stitch(mesh, grid, columns, whole);
   if (!whole) {
     AddEndCap(mesh, profile, arc / 2, 1);
     AddEndCap(mesh, profile, -arc / 2, -1);
@@ -161,7 +170,7 @@ Mesh RoundedBox(Vec3 size, float radius, int steps) {
       AddPoint(mesh, core * Vec3(quadrant.x, row < quarter ? -1 : 1, quadrant.y) + normal * radius, normal);
     }
   }
-  Stitch(mesh, 2 * quarter, 4 * quarter, true);
+  Stitch(mesh, AllVertices(mesh), 4 * quarter, true);
   for (const Index first : {Index{0}, (2 * quarter - 1) * 4 * quarter}) {
     AddQuad(mesh, first, first + quarter, first + 2 * quarter, first + 3 * quarter);
   }
@@ -172,8 +181,7 @@ Mesh Polygon(std::span<const Vec2> corners) {
   const std::vector<Vec2> points = Tidy(corners);
   Mesh mesh;
   for (const Vec2& point : points) AddPoint(mesh, {point, 0}, -kForward);
-  std::vector<Index> left(points.size());
-  std::iota(left.begin(), left.end(), 0);
+  std::vector<Index> left = AllVertices(mesh);
   // Clips ears until none is left, or until a whole lap finds none because the outline crosses itself.
   for (size_t at = 0, misses = 0; left.size() >= 3 && misses < left.size();) {
     const size_t middle = (at + 1) % left.size();
@@ -196,7 +204,7 @@ Mesh Extrude(std::span<const Vec2> corners, float depth) {
   for (const float z : {-depth / 2, depth / 2}) {
     for (const auto& [position, normal] : outline) AddPoint(mesh, {position, z}, {normal, 0});
   }
-  Stitch(mesh, 2, outline.size(), true);
+  Stitch(mesh, AllVertices(mesh), outline.size(), true);
   const Mesh face = Polygon(corners);
   for (const float side : {1, -1}) mesh.Append(face, PoseMatrix({0, 0, -side * depth / 2}, {}, {1, 1, side}));
   return mesh;
