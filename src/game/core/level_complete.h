@@ -47,9 +47,9 @@ class LevelComplete : public Component {
   void OnBarFilled();
   void ShowOutcome();
   void RevealItem();
-  Tween PopIn(Object& target, float duration);
 
   int currentLevelIndex = 0;
+  bool hasShownOutcome = false;
   bool isLeaving = false;
 };
 

@@ -119,6 +119,7 @@ class LevelController : public Component, public ILevelController {
 
   const LevelData* NextLevel() const;
   void HideLevel();
+  void LeaveLevelFor(Object& environment);
   void ReloadBehindLoadingScreen();
 
   Ref<Object> StartCutsceneObject;

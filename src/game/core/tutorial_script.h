@@ -25,7 +25,8 @@ class TutorialScript : public Component {
 
   TutorialStep NextStep() const;
   void TransitionToStep(TutorialStep newStep);
-  void SetGlow(bool on);
+  void StartGlow();
+  void StopGlow();
 
   TutorialStep currentStep = TutorialStep::None;
 };

@@ -27,6 +27,7 @@ class RigManualCam : public Component {
   void OnFrame() override;
   void OnLateFrame() override;
   void OnDestroy() override;
+  void PlaceTarget();
 
   ControlState currentState = ControlState::Timeline;
   Ref<VirtualCamera> vcam;

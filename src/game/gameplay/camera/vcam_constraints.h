@@ -19,6 +19,7 @@ class VcamConstraints : public Component {
   void OnFirstFrame() override;
   void OnFrame() override;
 
+  /// From -1 to 1, for a touch at that share of the width.
   float SteeringAt(float x) const;
   void Steer(float strength);
 

@@ -45,6 +45,7 @@ class Chaser : public Component {
   void OnCreate() override;
   Routine StartIdling();
   void FollowPath(std::size_t index);
+  void Halt();
 
   std::vector<Ref<Object>> path;
   Tween moveTween;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/audio/audio_controller.h"
+#include "game/audio/sound_effect.h"
 #include "game/gameplay/tools/weapon_type.h"
 
 namespace game {

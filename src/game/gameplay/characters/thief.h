@@ -69,8 +69,8 @@ class Thief : public Characters {
   /// Shows the real costume to the naked eye.
   void SetDefaultLayer() { SetLayerRecursively(thiefCostume, Layer::Default); }
   /// Both pay, flash between the two objects and end on `toDisable`.
-  void PlayTransition(Ref<Object> toEnable, Ref<Object> toDisable, float delay, int repeatCount);
-  void PlayTransitionHidden(Ref<Object> toEnable, Ref<Object> toDisable, float delay, int repeatCount);
+  void PlayTransition(Ref<Object> toEnable, Ref<Object> toDisable, float halfPeriod, int repeatCount);
+  void PlayTransitionHidden(Ref<Object> toEnable, Ref<Object> toDisable, float halfPeriod, int repeatCount);
   void TriggerDisappearanceVFX();
 
  private:

@@ -18,6 +18,8 @@ class AdEquipButton : public Component {
 
  private:
   void OnAdResult(bool granted);
+
+  Tween fill;
 };
 
 /// Brings up the weapon alone on a bonus level, and both tools on any other.

@@ -42,6 +42,7 @@ class WeaponScript : public Component {
   void AimLaser();
   void RotateToTarget(Vec3 target);
   void TryShoot(Vec2 screenPosition);
+  /// False for something that cannot be shot.
   bool Strike(Object& target);
   Routine StopLaserAfterDelay(Ref<Collider> target);
   void EndOldestShot();
