@@ -95,7 +95,8 @@ void LevelComplete::Continue() {
   AudioController::Instance->PlaySound(SoundEffect::ButtonClickpop);
   AudioController::Instance->PlaySound(SoundEffect::CashCounterChaChing);
   uicontroller->AnimateCashFlow();
-  AdsManager::Instance->ShowInterstitial(fmt::format("lvldone_{}", levelController->CurrentLevelIndex()), false);
+  AdsManager::Instance->ShowInterstitial(fmt::format("lvldone_{}", levelController->CurrentLevelIndex()),
+                                         false);
 }
 
 void LevelComplete::WatchAd() {

@@ -67,7 +67,8 @@ void Loading::MoveBarTowards(float goal) {
   float& fill = progress->fillAmount;
   const float step = kFillPerSecond * Time::Delta();
   fill = std::clamp(goal, fill - step, fill + step);
-  if (fill >= kTexturesFill) loadingText->text = fill < kSceneFill ? "Loading Textures..." : "Loading Scene...";
+  if (fill >= kTexturesFill)
+    loadingText->text = fill < kSceneFill ? "Loading Textures..." : "Loading Scene...";
 }
 
 }  // namespace Zorvik

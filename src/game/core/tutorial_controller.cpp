@@ -9,7 +9,9 @@ namespace game {
 
 void TutorialController::OnCreate() { BecomeInstanceOrLeave(Instance, this); }
 
-void TutorialController::PlayTutorial() { introCutscene->stopped.Add(this, &TutorialController::OnCutsceneStopped); }
+void TutorialController::PlayTutorial() {
+  introCutscene->stopped.Add(this, &TutorialController::OnCutsceneStopped);
+}
 
 void TutorialController::OnCutsceneStopped() {
   GameplayUiPanel::Instance->ActivateObjectsAfterDelay();

@@ -55,7 +55,8 @@ void TutorialScript::StartGlow() {
   outliner->width = outlineGlowValue;
   outliner->color = kGlowColor;
   Tweens()
-      .ColorValue([] { return kGlowColor; }, [this](Color color) { outliner->color = color; }, kWhite, kGlowDuration)
+      .ColorValue([] { return kGlowColor; }, [this](Color color) { outliner->color = color; }, kWhite,
+                  kGlowDuration)
       .With(Ease::Linear)
       .Loops(Tween::kForever, LoopType::Yoyo)
       .Target(outliner);

@@ -9,7 +9,10 @@ EdgeBands EdgeBands::UnderPointer(float share) {
   const Vec2 pointer = Input::PointerPosition();
   const Vec2 near = Screen::Size() * share;
   const Vec2 far = Screen::Size() - near;
-  return {.left = pointer.x <= near.x, .right = pointer.x >= far.x, .top = pointer.y >= far.y, .bottom = pointer.y <= near.y};
+  return {.left = pointer.x <= near.x,
+          .right = pointer.x >= far.x,
+          .top = pointer.y >= far.y,
+          .bottom = pointer.y <= near.y};
 }
 
 void LimitedAim::Capture(Quat rotation, Vec2 least, Vec2 most) {

@@ -17,7 +17,9 @@ constexpr float kTurnBackDelay = 1;
 constexpr float kTurnBackDuration = 1;
 
 bool IsScanningOverUi() {
-  if (Input::Touches().empty() || !ScannerController::Instance || !ScannerController::Instance->canBeControlled()) return false;
+  if (Input::Touches().empty() || !ScannerController::Instance ||
+      !ScannerController::Instance->canBeControlled())
+    return false;
   return EventSystem::IsTouchOverUi(Input::Touches().front().fingerId) || EventSystem::IsPointerOverUi();
 }
 

@@ -67,7 +67,8 @@ void BonusThiefManager::StopAllChases() {
 
 void BonusThiefManager::NotifyEnemyDied() {
   if (++thievesKilled == totalthieves && bonusCutscene) {
-    if (LevelController::Instance->DeclareWon()) DelayedCall(kCutsceneDelay, [this] { bonusCutscene->Play(); });
+    if (LevelController::Instance->DeclareWon())
+      DelayedCall(kCutsceneDelay, [this] { bonusCutscene->Play(); });
     HideHands();
     return;
   }

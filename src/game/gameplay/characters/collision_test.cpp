@@ -12,7 +12,9 @@ std::string_view Describe(std::string_view tag) {
 
 }  // namespace
 
-void CollisionTest::OnCreate() { Host().Get<RigidBody>()->onCollisionStart.Add(this, &CollisionTest::OnCollision); }
+void CollisionTest::OnCreate() {
+  Host().Get<RigidBody>()->onCollisionStart.Add(this, &CollisionTest::OnCollision);
+}
 
 void CollisionTest::OnCollision(Ref<Collider> other) {
   Log::Info("Collision with {} detected", Describe(other->Host().tag));

@@ -11,7 +11,9 @@ namespace game {
 
 void ThiefKilledEvent::OnEnable() { Characters::OnThiefKilledEvent.Add(this, &ThiefKilledEvent::TurnOff); }
 
-void ThiefKilledEvent::OnDisable() { Characters::OnThiefKilledEvent.Remove(this, &ThiefKilledEvent::TurnOff); }
+void ThiefKilledEvent::OnDisable() {
+  Characters::OnThiefKilledEvent.Remove(this, &ThiefKilledEvent::TurnOff);
+}
 
 void CivilianRunController::OnEnable() {
   Characters::OnThiefKilledEvent.Add(this, &CivilianRunController::OnThiefKilled);

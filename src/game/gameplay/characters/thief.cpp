@@ -94,7 +94,8 @@ void Thief::PlayTransition(Ref<Object> toEnable, Ref<Object> toDisable, float ha
   PayAndFlash(show, halfPeriod, repeatCount).AppendCallback([this] { VanishSoon(); });
 }
 
-void Thief::PlayTransitionHidden(Ref<Object> toEnable, Ref<Object> toDisable, float halfPeriod, int repeatCount) {
+void Thief::PlayTransitionHidden(Ref<Object> toEnable, Ref<Object> toDisable, float halfPeriod,
+                                 int repeatCount) {
   const auto show = [=, this](bool first) {
     SetActiveIfSet(toEnable, !first);
     for (const Ref<Object> part : {toDisable, Face}) SetActiveIfSet(part, first);

@@ -14,7 +14,8 @@ constexpr float kShrinkDuration = 0.3f;
 }  // namespace
 
 bool AdEquipButton::IsItemLocked() const {
-  return (isWeapon ? PlayerPrefsController::GetWeaponUnlocked(index) : PlayerPrefsController::GetScannerUnlocked(index)) == 0;
+  return (isWeapon ? PlayerPrefsController::GetWeaponUnlocked(index)
+                   : PlayerPrefsController::GetScannerUnlocked(index)) == 0;
 }
 
 void AdEquipButton::OnProgressionAdClick() {

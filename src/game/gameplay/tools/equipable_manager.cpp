@@ -56,7 +56,9 @@ void EquipableManager::EquipWeapon(int num) {
   currentWeaponIndex = num;
 }
 
-Ref<Object> EquipableManager::SelectedScanner() const { return ModelAt(availableScanners, currentScannerIndex); }
+Ref<Object> EquipableManager::SelectedScanner() const {
+  return ModelAt(availableScanners, currentScannerIndex);
+}
 
 Ref<Object> EquipableManager::SelectedWeapon() const { return ModelAt(availableWeapons, currentWeaponIndex); }
 

@@ -16,7 +16,9 @@ void GunController::OnFrame() {
 
 void GunController::SwitchWeapon() {
   if (weapons.empty()) return;
-  Tweens().LocalMove(weapons[currentWeapon], Axis::Y, kLowered.y, switchDuration / 2).OnComplete([this] { RaiseNext(); });
+  Tweens().LocalMove(weapons[currentWeapon], Axis::Y, kLowered.y, switchDuration / 2).OnComplete([this] {
+    RaiseNext();
+  });
 }
 
 void GunController::RaiseNext() {

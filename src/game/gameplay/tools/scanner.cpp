@@ -32,7 +32,8 @@ void Scanner::OnFrame() {
 
 void Scanner::Grab(Vec2 screenPoint, Vec3 worldPoint) {
   isDragging = true;
-  const std::optional<RayHit> hit = Raycast(cam->ScreenPointToRay(screenPoint), kAnyDistance, kWorldAndHandsLayers);
+  const std::optional<RayHit> hit =
+      Raycast(cam->ScreenPointToRay(screenPoint), kAnyDistance, kWorldAndHandsLayers);
   if (hit && &hit->collider->Host() == &Host()) return;
   Host().SetPosition(worldPoint);
   const Ref<Collider> collider = Host().Get<Collider>();

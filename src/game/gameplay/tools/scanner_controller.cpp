@@ -54,7 +54,9 @@ void ScannerController::OnPress() {
 
   const Vec3 clickPoint = GetMouseWorldPosition();
   const Vec3 glide = clickPoint - objectCollider->ClosestPoint(clickPoint);
-  MoveTo(Host().Position() + glide, kGlideDuration).OnComplete([this, clickPoint] { StartDraggingFromPoint(clickPoint); });
+  MoveTo(Host().Position() + glide, kGlideDuration).OnComplete([this, clickPoint] {
+    StartDraggingFromPoint(clickPoint);
+  });
 }
 
 Tween ScannerController::MoveTo(Vec3 position, float duration) {

@@ -36,12 +36,14 @@ void WeaponScript::OnDisable() {
 void WeaponScript::HandleTouchInput() {
   if (Input::Touches().empty()) return;
   const Touch& touch = Input::Touches().front();
-  if (touch.phase == TouchPhase::Began && !EventSystem::IsTouchOverUi(touch.fingerId)) TryShoot(touch.position);
+  if (touch.phase == TouchPhase::Began && !EventSystem::IsTouchOverUi(touch.fingerId))
+    TryShoot(touch.position);
 }
 
 void WeaponScript::AimLaser() {
   if (!Cam) return;
-  const Ray ray = Cam->ScreenPointToRay(Input::Touches().empty() ? Screen::Center() : Input::Touches().front().position);
+  const Ray ray =
+      Cam->ScreenPointToRay(Input::Touches().empty() ? Screen::Center() : Input::Touches().front().position);
   const std::optional<RayHit> hit = Raycast(ray, MaxLength);
   RotateToTarget(hit ? hit->point : ray.At(MaxLength));
 }

@@ -48,7 +48,8 @@ void WeaponScriptMainMenu::StartLaserSequence() {
 
 Routine WeaponScriptMainMenu::TrackTargetForDuration(float duration) {
   for (float elapsed = 0; elapsed < duration && beam.Effect() && shootTarget && targetCollider;) {
-    beam.Effect()->SetRotation(LookRotation(Normalized(targetCollider->WorldBounds().Center() - FirePoint->Position())));
+    beam.Effect()->SetRotation(
+        LookRotation(Normalized(targetCollider->WorldBounds().Center() - FirePoint->Position())));
     elapsed += Time::Delta();
     co_await NextFrame();
   }

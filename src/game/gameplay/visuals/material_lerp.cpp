@@ -38,7 +38,8 @@ void MaterialLerp::BeginAnimation() {
       .With(Ease::InOutSine)
       .Loops(loopAlpha ? Tween::kForever : 1, LoopType::Yoyo);
   Tweens()
-      .Move(Host(), Axis::X, startPosition.x + moveDistance, std::abs(moveDistance) / std::max(moveSpeed, kSlowestSway))
+      .Move(Host(), Axis::X, startPosition.x + moveDistance,
+            std::abs(moveDistance) / std::max(moveSpeed, kSlowestSway))
       .With(Ease::InOutSine)
       .Loops(Tween::kForever, LoopType::Yoyo);
 }
@@ -51,6 +52,8 @@ void MaterialLerp::OnFrame() {
   if (std::abs(left.r) + std::abs(left.g) + std::abs(left.b) < kCloseEnough) targetColor = RandomColor();
 }
 
-void MaterialLerp::ApplyColor() { rend->properties.SetColor(PropertyId::BaseColor, currentColor.WithAlpha(currentAlpha)); }
+void MaterialLerp::ApplyColor() {
+  rend->properties.SetColor(PropertyId::BaseColor, currentColor.WithAlpha(currentAlpha));
+}
 
 }  // namespace game

@@ -8,7 +8,12 @@ void RepeatingAnimation::OnFirstFrame() {
 }
 
 void RepeatingAnimationStartDelay::OnFirstFrame() {
-  Tweens().LocalMove(target, moveOffset, moveDuration).Relative().With(Ease::Linear).Delay(startDelay).Loops(Tween::kForever);
+  Tweens()
+      .LocalMove(target, moveOffset, moveDuration)
+      .Relative()
+      .With(Ease::Linear)
+      .Delay(startDelay)
+      .Loops(Tween::kForever);
 }
 
 void follow::OnFrame() {
