@@ -24,7 +24,7 @@ struct Look {
 
   std::string idle = "breathe";  ///< Clips, such as "wave" or "sit+eat".
   std::string walk = "walk";     ///< Played whenever something moves the person along.
-  float phase = 0;
+  float phase = 0;               ///< Seconds; keeps a crowd out of step.
 };
 
 /// Draws somebody from assets/wardrobes/`wardrobe`.json: "town", "beach", "station", "funfair", "snow" or

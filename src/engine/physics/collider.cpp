@@ -31,6 +31,13 @@ Collider::Collider(Capsule capsule, Vec3 center)
       center(center),
       halfSize(capsule.radius, std::max(capsule.height / 2, capsule.radius), capsule.radius) {}
 
+void Collider::FitInto(Vec3 size, Vec3 newCenter) {
+  const Vec3 unstretched = halfSize / stretch;
+  halfSize = glm::max(size / 2.0f, kLeastScale);
+  stretch = halfSize / unstretched;
+  center = newCenter;
+}
+
 Bounds Collider::WorldBounds() const {
   Vec3 reach;
   for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(Host().Matrix()[axis])) * halfSize[axis];
@@ -43,12 +50,12 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
   const btSphereShape dot(0);
   btVoronoiSimplexSolver solver;
   btGjkPairDetector::ClosestPointInput query;
-  query.m_transformA = PlacedAt(Host().ToLocal(point));
-  query.m_transformB = PlacedAt(center);
+  query.m_transformA = PlacedAt(ToShape(point));
+  query.m_transformB = PlacedAt(kZero);
   btPointCollector nearest;
   btGjkPairDetector(&dot, shape.get(), &solver, nullptr).getClosestPoints(query, nearest, nullptr);
   const bool outside = nearest.m_hasResult && nearest.m_distance > 0;
-  return outside ? Host().ToWorld(FromBullet(nearest.m_pointInWorld)) : point;
+  return outside ? Host().ToWorld(center + FromBullet(nearest.m_pointInWorld) * stretch) : point;
 }
 
 std::optional<float> Collider::Intersect(const Ray& ray, float maxDistance) const {
@@ -61,11 +68,11 @@ std::optional<float> Collider::Intersect(const Ray& ray, float maxDistance) cons
   const float to = std::min(abreast + radius, maxDistance);
   if (scale < kLeastScale || from >= to || Distance(ray.At(abreast), middle) > radius) return {};
 
-  const btTransform start = PlacedAt(Host().ToLocal(ray.At(from)));
-  const btTransform end = PlacedAt(Host().ToLocal(ray.At(to)));
+  const btTransform start = PlacedAt(ToShape(ray.At(from)));
+  const btTransform end = PlacedAt(ToShape(ray.At(to)));
   btCollisionWorld::ClosestRayResultCallback hit(start.getOrigin(), end.getOrigin());
   btCollisionObject target;
-  btCollisionWorld::rayTestSingle(start, end, &target, shape.get(), PlacedAt(center), hit);
+  btCollisionWorld::rayTestSingle(start, end, &target, shape.get(), PlacedAt(kZero), hit);
   if (!hit.hasHit()) return {};
   return Lerp(from, to, hit.m_closestHitFraction);
 }

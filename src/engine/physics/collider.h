@@ -28,6 +28,9 @@ class Collider : public Component {
   explicit Collider(Sphere sphere, Vec3 center = kZero);
   explicit Collider(Capsule capsule, Vec3 center = kZero);
 
+  /// Stretches the shape until it fills that box of its object's space. Not for a `RigidBody`'s collider.
+  void FitInto(Vec3 size, Vec3 newCenter);
+
   Bounds WorldBounds() const;
   /// The nearest point of the solid shape: `point` itself when it is inside.
   Vec3 ClosestPoint(Vec3 point) const;
@@ -39,6 +42,7 @@ class Collider : public Component {
 
   /// The largest factor by which its object is scaled along any axis.
   float LargestScale() const;
+  Vec3 ToShape(Vec3 worldPoint) const { return (Host().ToLocal(worldPoint) - center) / stretch; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -46,6 +50,7 @@ class Collider : public Component {
   std::shared_ptr<btConvexShape> shape;  ///< Unscaled and centred on the origin.
   Vec3 center;
   Vec3 halfSize;
+  Vec3 stretch = kOne;
 };
 
 struct RayHit {
