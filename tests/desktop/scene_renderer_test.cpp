@@ -104,6 +104,21 @@ TEST_F(ScenePicture, ShadowsFallFromOutOfViewAndLeaveWithWhatCastsThem) {
   }
 }
 
+TEST_F(ScenePicture, ABakedLampBrightensTheFadingWallAroundIt) {
+  const SharedModel lamp = ParseModel(R"({"parts": [{"halo": 0.5, "color": "#00FF00"}]})");
+  const SharedModel wall =
+      ParseModel(R"({"parts": [{"quad": [4,4], "color": "#FF0000", "fade": "#0000FF", "glow": true}]})");
+  const Mat4 pose = PoseMatrix({0, 0, 8}, {}, Vec3(2));
+  for (const SharedModel& chunk : BakeModels({{PlacedModel{lamp, pose}, PlacedModel{wall, pose}}}))
+    Add(chunk, kZero);
+  EXPECT_NEAR(SeenAt({0, 2, 8}).r, 0.75f, 0.02f);
+  EXPECT_NEAR(SeenAt({0, -2, 8}).r, 0.25f, 0.02f);
+  EXPECT_NEAR(SeenAt({0, 0, 8}).r, 0.5f, 0.02f) << "light is added, it covers nothing";
+  EXPECT_EQ(SeenAt({0, 0, 8}).g, 1);
+  EXPECT_GT(SeenAt({0.6f, 0, 8}).g, 0);
+  EXPECT_EQ(SeenAt({1.2f, 0, 8}).g, 0);
+}
+
 TEST_F(ScenePicture, ABuildingIsColouredUpToItsCutoffAndDarkAbove) {
   for (const auto shading : {Material::Shading::Built, Material::Shading::Silhouette}) {
     Material& material = Add(Block(kRed), {0, 0, 8}, {4, 4, 0.1f}).OwnMaterial();

@@ -73,8 +73,8 @@ void DrawContactSheet(const Options& options, std::span<const PlacedModel> model
       const float radius = std::max(glm::length(bounds.Size()) / 2, 0.01f);
       const float distance = radius / std::tan(glm::radians(kSheetFieldOfView / 2));
       const Quat rotation = Euler({options.pitch.value_or(18), 0, 0});
-      list.view = {center - rotation * kForward * distance, rotation, kSheetFieldOfView, distance / 8,
-                   distance * 4};
+      list.Reset(
+          {center - rotation * kForward * distance, rotation, kSheetFieldOfView, distance / 8, distance * 4});
       list.light = options.light;
       list.light.haze = 0;
       list.light.shadowDistance = distance * 2;
@@ -93,9 +93,9 @@ void DrawViews(const Options& options, std::span<const PlacedModel> models) {
   const std::vector<SharedModel> chunks = BakeModels(models);
   DrawList list;
   list.light = options.light;
-  for (const SharedModel& chunk : chunks) list.Add(chunk);
   for (const float yaw : options.angles) {
-    list.view = {*options.eye, Euler({options.pitch.value_or(5), yaw, 0})};
+    list.Reset({*options.eye, Euler({options.pitch.value_or(5), yaw, 0})});
+    for (const SharedModel& chunk : chunks) list.Add(chunk);
     const desktop::DrawStats stats = sheet.Add(list);
     fmt::print("yaw {}: {} triangles in {} draw calls, shadows included\n", yaw, stats.triangles,
                stats.drawCalls);

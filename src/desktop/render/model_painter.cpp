@@ -173,8 +173,12 @@ void ModelPainter::SetSurface(const Variant& variant, const DrawItem& item, int 
 
 void ModelPainter::BindTexture(const std::string& name) {
   auto found = textures.find(name);
-  if (found == textures.end())
+  if (found == textures.end()) {
     found = textures.emplace(name, MakeTexture(LoadPattern(name), GL_REPEAT)).first;
+    // Far ripples would shimmer without these.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  }
   glBindTexture(GL_TEXTURE_2D, found->second.id());
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr Vec2 kCell{1.0f / kColumns, 0.5f};
+constexpr float kHaloLead = 0.7f;
+
+Color Premultiplied(Color color) { return color.WithAlpha(1) * Clamp01(color.a); }
 
 Vec2 CellCorner(ParticleShape shape) {
   const int index = static_cast<int>(shape);
@@ -22,10 +25,23 @@ void Billboards::Reset(Vec3 eyePosition, Quat eyeRotation) {
 }
 
 void Billboards::Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color) {
+  AddFacing(shape, center, size, degrees, Premultiplied(color));
+}
+
+void Billboards::AddHalo(Vec3 center, float radius, Color color) {
+  const float distance = Distance(eye, center);
+  if (distance <= radius || glm::dot(center - eye, facing * kForward) <= 0) return;
+  // Drawn nearer and smaller, so that neither the lamp nor the wall behind it cuts the halo.
+  const float share = 1 - radius * kHaloLead / distance;
+  AddFacing(ParticleShape::Glow, Lerp(eye, center, share), Vec2(2 * radius * share), 0,
+            Premultiplied(color).WithAlpha(0));
+}
+
+void Billboards::AddFacing(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color premultiplied) {
   const Quat turn = facing * glm::angleAxis(glm::radians(degrees), kForward);
   const Vec3 right = turn * kRight * (size.x / 2), up = turn * kUp * (size.y / 2);
   AddQuad({center - right + up, center + right + up, center + right - up, center - right - up},
-          CellCorner(shape), CellCorner(shape) + kCell, color);
+          CellCorner(shape), CellCorner(shape) + kCell, premultiplied);
 }
 
 void Billboards::AddRibbon(std::span<const Vec3> points, float startWidth, float endWidth, Color color) {
@@ -40,13 +56,13 @@ void Billboards::AddRibbon(std::span<const Vec3> points, float startWidth, float
   const Vec2 top = CellCorner(ParticleShape::Streak) + Vec2(kCell.x / 2, 0);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const Vec3 from = points[i], to = points[i + 1], a = side(i), b = side(i + 1);
-    AddQuad({from + a, to + b, to - b, from - a}, top, top + Vec2(0, kCell.y), color);
+    AddQuad({from + a, to + b, to - b, from - a}, top, top + Vec2(0, kCell.y), Premultiplied(color));
   }
 }
 
-void Billboards::AddQuad(const std::array<Vec3, 4>& positions, Vec2 uvMin, Vec2 uvMax, Color color) {
+void Billboards::AddQuad(const std::array<Vec3, 4>& positions, Vec2 uvMin, Vec2 uvMax, Color premultiplied) {
   const std::array<Vec2, 4> uvs{uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
-  const auto bytes = ColorBytes(color.WithAlpha(1) * Clamp01(color.a));
+  const auto bytes = ColorBytes(premultiplied);
   for (const int corner : {0, 1, 2, 0, 2, 3}) triangles.push_back({positions[corner], uvs[corner], bytes});
 }
 

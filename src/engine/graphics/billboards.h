@@ -26,6 +26,8 @@ class Billboards {
   void Reset(Vec3 eyePosition, Quat eyeRotation);
 
   void Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color);
+  /// Brightens what is behind it, by the colour times its alpha.
+  void AddHalo(Vec3 center, float radius, Color color);
   /// A soft-edged band through the points, whose width changes evenly from one end to the other.
   void AddRibbon(std::span<const Vec3> points, float startWidth, float endWidth, Color color);
 
@@ -33,7 +35,8 @@ class Billboards {
   std::span<const Corner> corners() const { return triangles; }
 
  private:
-  void AddQuad(const std::array<Vec3, 4>& positions, Vec2 uvMin, Vec2 uvMax, Color color);
+  void AddFacing(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color premultiplied);
+  void AddQuad(const std::array<Vec3, 4>& positions, Vec2 uvMin, Vec2 uvMax, Color premultiplied);
 
   Vec3 eye;
   Quat facing;

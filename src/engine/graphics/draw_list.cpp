@@ -40,6 +40,11 @@ Light WorldLight() {
 /// Adds the item whose poses have just been appended.
 DrawItem& AddPosed(DrawList& list, const SharedModel& model) {
   const std::span poses = std::span(list.poses).last(model->joints.size());
+  for (const Halo& halo : model->halos) {
+    const Mat4& pose = poses[halo.joint];
+    if (pose[3].w == 0) continue;
+    list.billboards.AddHalo(pose * Vec4(halo.position, 1), halo.radius * glm::length(pose[0]), halo.color);
+  }
   DrawItem item{.model = &model, .firstPose = static_cast<int>(poses.data() - list.poses.data())};
   if (poses.size() == 1) {
     item.bounds = Transformed(model->bounds(), poses[0]);
@@ -80,14 +85,18 @@ Vec4 DrawItem::Property(PropertyId id, Vec4 fallback) const {
   return material ? material->Get(id).value_or(fallback) : fallback;
 }
 
-void DrawList::Collect(const Camera& camera) {
-  view = {camera.Host().Position(), camera.Host().Rotation(), camera.fieldOfView, camera.nearPlane,
-          camera.farPlane};
-  hasSky = !camera.stage;
-  light = hasSky ? WorldLight() : StageLight(view.rotation);
+void DrawList::Reset(const Viewpoint& newView) {
+  view = newView;
   items.clear();
   poses.clear();
   billboards.Reset(view.position, view.rotation);
+}
+
+void DrawList::Collect(const Camera& camera) {
+  Reset({camera.Host().Position(), camera.Host().Rotation(), camera.fieldOfView, camera.nearPlane,
+         camera.farPlane});
+  hasSky = !camera.stage;
+  light = hasSky ? WorldLight() : StageLight(view.rotation);
   for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
     const Object& object = renderer->Host();
     if (renderer->model() && object.Scale() != kZero && Sees(camera, object))

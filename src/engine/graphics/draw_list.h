@@ -46,6 +46,8 @@ struct DrawList {
   std::vector<Mat4> poses;
   Billboards billboards;
 
+  /// Empties it, for a picture from there.
+  void Reset(const Viewpoint& newView);
   /// Replaces the contents, reusing their memory.
   void Collect(const Camera& camera);
 

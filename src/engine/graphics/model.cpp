@@ -31,6 +31,21 @@ bool IsWorthAShadow(Vec3 size) {
   return sides[0] > 0.001f && sides[1] >= 0.06f && sides[2] >= 0.22f;
 }
 
+float Progress(Vec3 point, ModelPart::Fade::End end) {
+  using enum ModelPart::Fade::End;
+  if (end == Rim) return std::hypot(point.x, point.z);
+  return end == Back ? point.z : end == Top ? point.y : -point.y;
+}
+
+void Fade(Mesh& mesh, Color from, Color to, ModelPart::Fade::End end) {
+  if (mesh.empty()) return;
+  const auto progress = [end](const Vertex& vertex) { return Progress(vertex.position, end); };
+  const auto [first, last] = std::ranges::minmax(mesh.vertices, {}, progress);
+  const float start = progress(first), length = std::max(progress(last) - start, 0.0001f);
+  for (Vertex& vertex : mesh.vertices)
+    vertex.color = ColorBytes(Lerp(from, to, (progress(vertex) - start) / length));
+}
+
 /// Where a part's contents go, in the model's space.
 struct Frame {
   Mat4 pose;
@@ -103,6 +118,10 @@ class ModelBuilder {
   void AddContents(const ModelPart& part, Context& context) {
     if (!part.joint.empty()) EnterJoint(part, context);
     if (part.shape) AddShape(part, context);
+    if (part.haloRadius > 0) {
+      const Frame& frame = context.frame;
+      model.halos.push_back({frame.pose[3], part.haloRadius * frame.Scale().x, context.color, context.joint});
+    }
     for (const ModelPart& child : part.parts) AddPart(child, context);
     if (!part.included) return;
     Palette overrides = *context.overrides;
@@ -113,7 +132,9 @@ class ModelBuilder {
   void AddShape(const ModelPart& part, const Context& context) {
     const Vec3 scale = context.frame.Scale();
     Fineness fineness{context.detail, (scale.x + scale.y + scale.z) / 3};
-    Mesh shape = part.shape(fineness);
+    Mesh shape = Painted(part.shape(fineness), context);
+    const Color faded = part.fade ? Resolve(part.fade->paint, *context.palette) : context.color;
+    if (part.fade) Fade(shape, context.color, faded, part.fade->end);
     Frame frame = context.frame;
     if (part.standing) frame.Move({0, -shape.bounds.min.y, 0}, {}, kOne);
 
@@ -121,10 +142,10 @@ class ModelBuilder {
     std::optional<Bounds>& jointBounds = model.joints[context.joint].bounds;
     jointBounds = Union(jointBounds.value_or(placed), placed);
 
-    const bool solid = context.color.a >= 1;
+    const bool solid = context.color.a >= 1 && faded.a >= 1;
     const bool casts =
         context.shadow.value_or(solid && !context.glow && IsWorthAShadow(shape.bounds.Size() * scale));
-    (solid ? model.solid : model.translucent).Append(Painted(std::move(shape), context), frame.pose);
+    (solid ? model.solid : model.translucent).Append(shape, frame.pose);
     fineness.coarse = true;
     if (casts) model.shadow.Append(Painted(part.shape(fineness), context), frame.pose);
   }

@@ -27,6 +27,14 @@ struct Joint {
   std::optional<Bounds> bounds = {};  ///< Around its own parts, in the model's space.
 };
 
+/// A soft ball of light around a lamp.
+struct Halo {
+  Vec3 position;
+  float radius = 0;
+  Color color;
+  int joint = 0;
+};
+
 struct Model {
   static constexpr int kMaxJoints = 24;
 
@@ -34,7 +42,8 @@ struct Model {
   Mesh translucent;
   Mesh shadow;                         ///< A coarse stand-in that casts the shadow.
   std::vector<Joint> joints{Joint{}};  ///< The first is the model's own origin and has no name.
-  bool isBaked = false;                ///< Expected to stay put, so its shadow is drawn once and kept.
+  std::vector<Halo> halos;
+  bool isBaked = false;  ///< Expected to stay put, so its shadow is drawn once and kept.
 
   /// Around everything visible, at rest.
   Bounds bounds() const;

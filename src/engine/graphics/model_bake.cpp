@@ -67,6 +67,13 @@ std::vector<SharedModel> BakeModels(std::span<const PlacedModel> placed) {
     chunks.resize(std::max(chunks.size(), pieces.size()));
     for (size_t i = 0; i < pieces.size(); ++i) chunks[i].*kind = std::move(pieces[i]);
   }
+  for (const auto& [model, pose] : placed) {
+    for (const Halo& halo : model->halos) {
+      if (chunks.empty()) chunks.emplace_back();
+      chunks[0].halos.push_back(
+          {pose * Vec4(halo.position, 1), halo.radius * glm::length(pose[0]), halo.color});
+    }
+  }
   std::vector<SharedModel> shared;
   for (Model& chunk : chunks) {
     chunk.isBaked = true;

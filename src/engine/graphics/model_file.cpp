@@ -13,6 +13,7 @@ using Copies = std::vector<ModelPart::Copy>;
 
 constexpr int kMaxCopies = 10000;
 constexpr int kMaxDetail = 96;
+constexpr float kLargestHalo = 100;
 
 AssetCache<ModelFile> files;
 
@@ -132,6 +133,8 @@ class Reader {
   void ReadContents(const Data& data, ModelPart& part) const {
     part.shape = ReadShape(data);
     if (part.shape) return;
+    part.haloRadius = data.Get("halo", 0.0f, 0.0f, kLargestHalo);
+    if (part.haloRadius > 0) return;
     if (const Data* model = data.Find("model")) {
       part.included = Include(*model);
       ReadPalette(data, part.overrides);
@@ -151,9 +154,20 @@ class Reader {
     part.copies = ReadCopies(data);
   }
 
+  ModelPart::Fade ReadFade(const Data& data) const {
+    using enum ModelPart::Fade::End;
+    ModelPart::Fade fade{ReadPaint(data["fade"])};
+    if (const Data* end = data.Find("towards")) {
+      fade.end =
+          end->OneOf<ModelPart::Fade::End>({{"bottom", Bottom}, {"top", Top}, {"back", Back}, {"rim", Rim}});
+    }
+    return fade;
+  }
+
   void ReadStyle(const Data& data, ModelPart& part) const {
     if (const Data* color = data.Find("color")) part.paints.push_back(ReadPaint(*color));
     for (const Data& color : data.Items("colors")) part.paints.push_back(ReadPaint(color));
+    if (part.shape && data.Find("fade")) part.fade = ReadFade(data);
     if (const Data* glow = data.Find("glow")) part.glow = glow->As<bool>();
     if (const Data* shadow = data.Find("shadow")) part.shadow = shadow->As<bool>();
     part.detail = data.Get("detail", 0, 1, kMaxDetail);

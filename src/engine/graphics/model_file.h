@@ -33,7 +33,16 @@ struct ModelPart {
     int stripe = 0;  ///< Picks the colour.
   };
 
+  /// A second colour, which a shape turns into towards one of its ends.
+  struct Fade {
+    enum class End { Bottom, Top, Back, Rim };
+
+    Paint paint;
+    End end = End::Bottom;
+  };
+
   ShapeMaker shape;
+  float haloRadius = 0;
   std::vector<ModelPart> parts;
   std::shared_ptr<const ModelFile> included;
   NamedPaints overrides;
@@ -46,6 +55,7 @@ struct ModelPart {
   std::vector<Copy> copies;
 
   std::vector<Paint> paints;
+  std::optional<Fade> fade;
   std::optional<bool> glow;
   std::optional<bool> shadow;
   int detail = 0;

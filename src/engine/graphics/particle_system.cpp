@@ -11,6 +11,7 @@ constexpr size_t kMaxParticles = 512;
 constexpr float kLeastShare = 2.0f / 3;
 constexpr float kGrowSeconds = 0.06f;
 constexpr float kFadeShare = 0.25f;
+constexpr int kPrewarmSteps = 40;
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void ParticleSystem::Play() {
   owed = static_cast<float>(style.burst);
   const auto steady = static_cast<size_t>(style.rate * (style.lifetime + Time::kLongestFrame));
   particles.reserve(std::min(kMaxParticles, style.burst + steady + 1));
+  isCold = style.prewarm;
 }
 
 void ParticleSystem::Draw(Billboards& billboards) const {
@@ -50,9 +52,17 @@ void ParticleSystem::OnDisable() {
 // Late, so that a pooled effect can be switched on first and put in its place afterwards.
 void ParticleSystem::OnLateFrame() {
   if (!IsPlaying()) return;
+  if (std::exchange(isCold, false)) Prewarm();
   Advance(Time::Delta());
   if (emitting) Emit(Time::Delta());
   if (deactivateWhenDone && !IsPlaying()) Host().SetActive(false);
+}
+
+void ParticleSystem::Prewarm() {
+  for (int step = 0; step < kPrewarmSteps && emitting; ++step) {
+    Emit(style.lifetime / kPrewarmSteps);
+    Advance(style.lifetime / kPrewarmSteps);
+  }
 }
 
 void ParticleSystem::Advance(float seconds) {

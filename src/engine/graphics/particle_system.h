@@ -12,10 +12,11 @@ struct ParticleStyle {
   ParticleShape shape = ParticleShape::Puff;
   std::vector<Color> colors{kWhite};  ///< Each particle takes one.
 
-  int burst = 0;       ///< Born at once on `Play`.
-  float rate = 0;      ///< Born per second after that,
-  float duration = 0;  ///< for this long; 0 means until `Stop`.
-  float lifetime = 1;  ///< Like speed and size, it varies by up to a third less.
+  int burst = 0;         ///< Born at once on `Play`.
+  float rate = 0;        ///< Born per second after that,
+  float duration = 0;    ///< for this long; 0 means until `Stop`.
+  bool prewarm = false;  ///< It starts as if it had been running for a lifetime: for snow, steam and spray.
+  float lifetime = 1;    ///< Like speed and size, it varies by up to a third less.
 
   Vec3 spread = kZero;    ///< The radii of the ellipsoid in which they are born.
   float speed = 0;        ///< In a random direction,
@@ -61,6 +62,7 @@ class ParticleSystem : public Effect {
   void OnDisable() override;
   void OnLateFrame() override;
 
+  void Prewarm();
   void Advance(float seconds);
   void Emit(float seconds);
   Particle NewParticle();
@@ -68,6 +70,7 @@ class ParticleSystem : public Effect {
   std::vector<Particle> particles;
   RandomStream random;
   bool emitting = false;
+  bool isCold = false;
   float elapsed = 0;
   float owed = 0;  ///< Particles that are due but not yet born.
 };
