@@ -34,7 +34,7 @@ class BackgroundMusic : public Component {
   }
 
   MusicTrack FittingTheme() const {
-    if (IsShown(levels->MetaEnvironment) || IsShown(levels->ProgressionEnvironment))
+    if (IsShown(levels->BackgoundObject) || IsShown(levels->ProgressionEnvironment))
       return MusicTrack::PeacefulAmbiance;
     if (!IsShown(screens->gameplayHudPanel) && !IsShown(screens->pauseMenuPanel))
       return MusicTrack::MainMenuTheme;

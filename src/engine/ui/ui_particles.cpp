@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/device/display.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/scene/clock.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ void UiParticles::Emit() {
 }
 
 Vec2 UiParticles::Destination() const {
-  const Ref<Camera> camera = Camera::Main();
+  const Camera* camera = ScreenCamera();
   return camera && attractorTarget ? Vec2(camera->WorldToScreen(attractorTarget->Position()))
                                    : Screen::Center();
 }

@@ -21,7 +21,7 @@ class UiParticles : public Graphic {
   float flightTime = 0.6f;
   /// The most that a flight strays sideways.
   float spread = 200;
-  /// An object of the world, as the main camera sees it.
+  /// An object of the world, where the screen shows it.
   Ref<Object> attractorTarget;
   /// Raised for each particle that reaches the attractor.
   Event<> onArrival;
