@@ -89,7 +89,7 @@ game::MetaBuilding& AddBuilding(Island& island, const BuildingPlan& plan) {
   building.metaBuildingPrice = plan.price;
   AddLooks(building, LoadModel(plan.model));
   // They ride its pulses, or a roof would swallow their feet.
-  for (const Vec3 spot : plan.squatters) {
+  for (const Vec3& spot : plan.squatters) {
     building.charactersOnBuilding.push_back(AddSquatter(island, *building.visualsTarget, spot - kCoinTarget));
   }
   const Ref<ParticleSystem> confetti = AddConfetti(object, kUp * building.maxHeight * 0.7f, 1.7f);

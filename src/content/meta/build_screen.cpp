@@ -94,8 +94,9 @@ void LeaveOnClick(Button& button, Ref<Object> buttons, Ref<LevelController> leve
 
 void AddContinueButton(Object& buttons, MetaBuilder& builder, LevelController& levels) {
   builder.continueBtn = AddHolder(buttons, "Continue", kMainButton);
-  LeaveOnClick(AddTextButton(*builder.continueBtn, "MetaContinueButton", At(kMiddle, {}, kWideButton), "CONTINUE"),
-               buttons, levels);
+  LeaveOnClick(
+      AddTextButton(*builder.continueBtn, "MetaContinueButton", At(kMiddle, {}, kWideButton), "CONTINUE"),
+      buttons, levels);
 }
 
 void AddHelicopterOffer(Object& buttons, MetaBuilder& builder, LevelController& levels) {
@@ -114,8 +115,8 @@ void AddHelicopterOffer(Object& buttons, MetaBuilder& builder, LevelController& 
 
   const Vec2 refuseSize{350, 150};
   builder.NothanksButton = AddHolder(*offer, "Refuse", At(kBottom, {-275, kBannerHeight + 170}, refuseSize));
-  Button& refuse =
-      AddTextButton(*builder.NothanksButton, "NoThanksButton", At(kMiddle, {}, refuseSize), "No thanks", kOff);
+  Button& refuse = AddTextButton(*builder.NothanksButton, "NoThanksButton", At(kMiddle, {}, refuseSize),
+                                 "No thanks", kOff);
   refuse.onClick.Add(builder.metaBasesManager, &MetaBasesManager::HelicopterNotRewarded);
   LeaveOnClick(refuse, buttons, levels);
 }

@@ -20,7 +20,8 @@ void AddBases(Object& world, MenuMetaManager& carousel) {
   for (const BasePlan& plan : ReadBasePlans()) {
     Object& base = world.AddChild(plan.name);
     base.SetActive(false);
-    BuildBase(base.Add<game::MenuMetaBaseManager>(), plan, static_cast<int>(carousel.MetaEnvironments.size()));
+    BuildBase(base.Add<game::MenuMetaBaseManager>(), plan,
+              static_cast<int>(carousel.MetaEnvironments.size()));
     carousel.MetaEnvironments.push_back(base);
     carousel.MetaEnvironmentNames.push_back(plan.name);
   }

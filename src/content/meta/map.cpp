@@ -82,7 +82,8 @@ void AddUnlockedLook(PlaneHandler& plane, const PlanePlan& plan, float side) {
 
 PlaneHandler& AddPlane(Object& map, const PlanePlan& plan, int index) {
   const float side = SideOf(index);
-  auto& plane = map.AddChild(plan.name, StretchCenter(index) + kRight * side * kPlaneOffset).Add<PlaneHandler>();
+  auto& plane =
+      map.AddChild(plan.name, StretchCenter(index) + kRight * side * kPlaneOffset).Add<PlaneHandler>();
   plane.IndexNumber = std::to_string(index + 1);
   plane.popInTime = 0.4f;
   plane.unlockParticles = AddConfetti(plane.Host(), kUp * 2.0f, 6);
@@ -167,7 +168,8 @@ void AddMapPanel(Object& map, const PlaneManager& manager, game::LevelController
   const PlaneHandler& plane = *manager.planes[index];
   PopInWhenShown(AddRibbon(panel, "Title", At(kTop, {0, -150}, {720, 150}), plane.Host().name), 0.3f);
   Object& counter = AddPanel(panel, "Counter", At(kTop, {0, -300}, {400, 90}), kShade, 45).Host();
-  AddLabel(counter, "Position", Stretched(), fmt::format("Stop {} of {}", index + 1, manager.planes.size()), 56);
+  AddLabel(counter, "Position", Stretched(), fmt::format("Stop {} of {}", index + 1, manager.planes.size()),
+           56);
   PopInWhenShown(counter, 0.45f);
 
   Object& wayOn = AddRect(panel, "Continue", kMainButton);
@@ -185,7 +187,8 @@ void BuildMap(Object& map, game::LevelController& levels) {
   const MapPlan plan = ReadMapPlan();
   map.Add<Lighting>().light = plan.light;
   auto& manager = map.Add<PlaneManager>();
-  for (int i = 0; i < std::ssize(plan.planes); ++i) manager.planes.push_back(AddPlane(map, plan.planes[i], i));
+  for (int i = 0; i < std::ssize(plan.planes); ++i)
+    manager.planes.push_back(AddPlane(map, plan.planes[i], i));
   AddRoute(map, manager);
   AddToken(map, manager);
   AddSea(map, -1.3f);

@@ -43,7 +43,8 @@ PlanePlan ReadPlane(const Data& data) {
 }  // namespace
 
 std::vector<BasePlan> ReadBasePlans() {
-  return Data::ReadAsset("meta/bases.json", [](const Data& data) { return ReadEach(data["bases"], ReadBase); });
+  return Data::ReadAsset("meta/bases.json",
+                         [](const Data& data) { return ReadEach(data["bases"], ReadBase); });
 }
 
 MapPlan ReadMapPlan() {
