@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/level_data.h"
+
 namespace content {
 
 /// How far a level fills the bar that earns a weapon, in percent. Item 0 is weapon 1.
@@ -18,12 +20,20 @@ struct BossSpeech {
   std::vector<std::string> lines;
 };
 
-/// What the menus need to know of the level files. The rules' own records are `LevelController::levels`.
+/// assets/levels/campaign.json: what the rules and the menus need to know of every level. A level's own file
+/// is read only when it is played.
 struct Campaign {
+  std::vector<game::LevelData> levels;
   std::vector<LevelProgress> progress;  ///< One for each level.
   std::vector<BossSpeech> bosses;       ///< In order of play. Boss i speaks through dialogue box i.
 
-  int LevelCount() const { return static_cast<int>(progress.size()); }
+  int LevelCount() const { return static_cast<int>(levels.size()); }
 };
+
+/// Throws an `AssetError` that names the field.
+Campaign ReadCampaign(std::string_view text);
+
+/// Read once per run.
+std::shared_ptr<const Campaign> LoadCampaign();
 
 }  // namespace content

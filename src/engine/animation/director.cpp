@@ -16,6 +16,12 @@ void Director::AddSignal(float at, Callback<> signal) {
   signals.insert(std::ranges::upper_bound(signals, at, {}, &Signal::time), {at, std::move(signal)});
 }
 
+void Director::Clear() {
+  tracks.clear();
+  signals.clear();
+  duration = 0;
+}
+
 void Director::Play() {
   if (playing || !IsActiveAndEnabled()) return;
   RebuildGraph();

@@ -41,6 +41,9 @@ class Director : public Component {
   /// Also how a cut-scene sets an animator's parameters.
   void AddSignal(float at, Callback<> signal);
 
+  /// Drops every track and signal. Not while playing; a handler of `stopped` may call it.
+  void Clear();
+
   /// Starts from the beginning. Does nothing while playing, or on an inactive object.
   void Play();
   void Stop();
