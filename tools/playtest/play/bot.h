@@ -1,0 +1,38 @@
+#pragma once
+
+#include "player.h"
+
+namespace playtest {
+
+/// Plays on from whatever is on the screen. It shoots no thief whom it has not had under the scanner.
+class Bot {
+ public:
+  /// Whether it sits through ads for items and cash, or turns them down.
+  bool takesOffers = false;
+
+  explicit Bot(Player& player) : player(player) {}
+
+  /// Until the level-complete panel shows. Throws `PlayError` when it gets nowhere.
+  void WinLevel();
+  /// From a won level, through whatever lies between, to the next level's menu.
+  void MoveOn();
+  /// One move, or a short wait.
+  void Act();
+
+  /// How often it has had to tap Retry.
+  int Retries() const { return retries; }
+
+ private:
+  bool TakeOffer(const std::vector<LiveButton>& buttons);
+  bool Build(const std::vector<LiveButton>& buttons);
+  bool TapWayOn(const std::vector<LiveButton>& buttons);
+  bool Hunt();
+  bool ShootNearestChaser();
+
+  Player& player;
+  Ref<game::Thief> suspect;  ///< Seen through the scanner and not yet shot.
+  Ref<Object> lastOffer;
+  int retries = 0;
+};
+
+}  // namespace playtest
