@@ -8,10 +8,11 @@ namespace playtest {
 namespace {
 
 /// In order of preference.
-constexpr std::string_view kWaysOn[] = {
-    "InternetOkButton", "Star5Button",         "ResumeButton", "RetryButton", "ContinueButton",
-    "NoThanksButton",   "CloseSettingsButton", "BackButton",   "PlayButton"};
-constexpr std::string_view kOffers[] = {"OfferButton", "WatchAdButton", "RewardedButton"};
+constexpr std::string_view kWaysOn[] = {"InternetOkButton",    "Star5Button",    "ResumeButton",
+                                        "RetryButton",         "ContinueButton", "MetaContinueButton",
+                                        "MapContinueButton",   "NoThanksButton", "CloseBasesButton",
+                                        "CloseSettingsButton", "BackButton",     "PlayButton"};
+constexpr std::string_view kOffers[] = {"OfferButton", "WatchAdButton", "HelicopterButton"};
 
 constexpr Duration kReactionTime = 0.15s;
 constexpr Duration kReadingTime = 0.7s;
@@ -30,19 +31,25 @@ const LiveButton* FirstOf(std::span<const std::string_view> names, const std::ve
 }  // namespace
 
 void Bot::WinLevel() {
-  player.Await("the level to be won", [this] {
-    Act();
-    return Showing("LevelCompletePanel");
-  }, kPatience);
+  player.Await(
+      "the level to be won",
+      [this] {
+        Act();
+        return Showing("LevelCompletePanel");
+      },
+      kPatience);
 }
 
 void Bot::MoveOn() {
   const Ref<game::LevelController> won = game::LevelController::Instance;
-  player.Await("the next level", [&] {
-    if (!won) return !player.DismissInterruption() && CanTap("PlayButton");
-    Act();
-    return false;
-  }, kPatience);
+  player.Await(
+      "the next level",
+      [&] {
+        if (!won) return !player.DismissInterruption() && CanTap("PlayButton");
+        Act();
+        return false;
+      },
+      kPatience);
 }
 
 void Bot::Act() {
@@ -93,7 +100,8 @@ bool Bot::Hunt() {
 bool Bot::ShootNearestChaser() {
   const std::vector<Ref<game::BonusThief>> chasers = Chasers();
   if (chasers.empty()) return false;
-  const auto inSight = std::ranges::find_if(chasers, [](auto chaser) { return ClearShotAt(*chaser).has_value(); });
+  const auto inSight =
+      std::ranges::find_if(chasers, [](auto chaser) { return ClearShotAt(*chaser).has_value(); });
   return player.TryShoot(inSight != chasers.end() ? *inSight : chasers.front());
 }
 

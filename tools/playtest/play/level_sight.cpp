@@ -29,15 +29,16 @@ using game::LevelController;
 /// In screen units from the glass's middle; well within every scanner's frame.
 constexpr float kGlassReach = 110;
 /// Shares of a person's width and height from his middle, the surest first.
-constexpr Vec2 kAimOffsets[] = {{0, 0},        {0, 0.3f},     {0, -0.3f}, {-0.3f, 0}, {0.3f, 0},
-                                {-0.3f, 0.3f}, {0.3f, 0.3f}, {0, 0.44f}};
+constexpr Vec2 kAimOffsets[] = {{0, 0},    {0, 0.3f},     {0, -0.3f},   {-0.3f, 0},
+                                {0.3f, 0}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {0, 0.44f}};
 
 Ref<game::LevelRoot> Level() {
   return LevelController::Instance ? LevelController::Instance->CurrentLevelRoot() : nullptr;
 }
 
 bool IsGliding() {
-  return std::ranges::any_of(Level()->timelines, [](Ref<Director> glide) { return glide && glide->IsPlaying(); });
+  return std::ranges::any_of(Level()->timelines,
+                             [](Ref<Director> glide) { return glide && glide->IsPlaying(); });
 }
 
 template <class Person>
@@ -77,7 +78,8 @@ bool HasControl() {
 }
 
 bool HoldsWeapon() {
-  return EquipableManager::Instance && EquipableManager::Instance->activeObject() == game::ActiveObject::Weapon;
+  return EquipableManager::Instance &&
+         EquipableManager::Instance->activeObject() == game::ActiveObject::Weapon;
 }
 
 bool IsDialogueOpen() {
@@ -115,7 +117,7 @@ Vec2 ScreenPointOf(const Component& person) {
 std::optional<Vec2> ClearShotAt(const Component& person) {
   const Ref<Collider> body = person.Host().Get<Collider>();
   const Bounds bounds = body->WorldBounds();
-  for (const Vec2 offset : kAimOffsets) {
+  for (const Vec2& offset : kAimOffsets) {
     const Vec3 shift = Camera::Main()->Host().Rotation() * Vec3(offset * Vec2(bounds.Size()), 0);
     const Vec2 point = Project(bounds.Center() + shift);
     if (IsClearOfUi(point) && ColliderAt(point) == body) return point;
@@ -133,7 +135,8 @@ std::optional<Vec2> EmptySpot() {
 }
 
 Vec2 GlassPoint() {
-  return Project(EquipableManager::Instance->SelectedScanner()->GetInChildren<game::Lines>()->Host().Position());
+  return Project(
+      EquipableManager::Instance->SelectedScanner()->GetInChildren<game::Lines>()->Host().Position());
 }
 
 bool IsUnderScanner(const Component& person) {

@@ -27,8 +27,8 @@ Vec2 WithinReach(Vec2 point) { return glm::clamp(point, Vec2(8, 460), Screen::Si
 
 void Player::Await(std::string_view what, const std::function<bool()>& condition, Duration limit) {
   if (RunUntil(condition, limit)) return;
-  throw PlayError(fmt::format("waited {} s for {} (level {}, segment {}; {})", limit.count(), what, LevelNumber(),
-                              SegmentNumber(), DescribeScreen()));
+  throw PlayError(fmt::format("waited {} s for {} (level {}, segment {}; {})", limit.count(), what,
+                              LevelNumber(), SegmentNumber(), DescribeScreen()));
 }
 
 void Player::AwaitShowing(std::string_view name) {
@@ -45,7 +45,8 @@ void Player::SeedLevel(int number) {
 
 void Player::Restart() {
   Launch();
-  Await("the main menu", [this] { return !DismissInterruption() && CanTap("PlayButton"); }, 90s);
+  Await(
+      "the main menu", [this] { return !DismissInterruption() && CanTap("PlayButton"); }, 90s);
   Run(kSettleTime);
 }
 
@@ -62,7 +63,8 @@ void Player::StartLevel(int number) {
 }
 
 LiveButton Player::AwaitButton(std::string_view name) {
-  Await(name, [name] { return CanTap(name); }, 15s);
+  Await(
+      name, [name] { return CanTap(name); }, 15s);
   return *FindLiveButton(name);
 }
 
