@@ -23,19 +23,24 @@ PlaneHandler::RestPose PlaneHandler::RestPoseOf(Ref<Object> object) const {
 
 void PlaneHandler::SetState(bool unlocked, bool instant) {
   StopAllRoutines();
+  // Left to run, an unlock would go on to hide the gray parts of a plane that has been locked again.
+  unlock.Kill();
   if (unlocked && !instant) {
     Start(PopGrayOutThenColorIn());
     return;
   }
-  SetActiveIfSet(GrayBase, !unlocked);
-  SetActiveIfSet(ColorBase, unlocked);
-  for (const Ref<Object> part : grayObjects) SetActiveIfSet(part, !unlocked);
-  for (const Ref<Object> part : colorObjects) {
-    SetActiveIfSet(part, unlocked);
-    if (!part || !unlocked) continue;
-    part->SetLocalScale(RestPoseOf(part).scale);
-    part->SetLocalRotation(RestPoseOf(part).rotation);
-  }
+  ShowAtRest(GrayBase, !unlocked);
+  ShowAtRest(ColorBase, unlocked);
+  for (const Ref<Object> part : grayObjects) ShowAtRest(part, !unlocked);
+  for (const Ref<Object> part : colorObjects) ShowAtRest(part, unlocked);
+}
+
+void PlaneHandler::ShowAtRest(Ref<Object> part, bool shown) const {
+  SetActiveIfSet(part, shown);
+  if (!part || !shown) return;
+  const RestPose rest = RestPoseOf(part);
+  part->SetLocalScale(rest.scale);
+  part->SetLocalRotation(rest.rotation);
 }
 
 void PlaneHandler::SaveState(bool unlocked) const {
@@ -46,7 +51,7 @@ void PlaneHandler::SaveState(bool unlocked) const {
 bool PlaneHandler::LoadState() const { return Prefs().GetInt(planeId + IndexNumber) == 1; }
 
 Routine PlaneHandler::PopGrayOutThenColorIn() {
-  const Sequence unlock = Tweens().NewSequence();
+  unlock = Tweens().NewSequence();
   if (GrayBase && ColorBase) unlock.Append(PopOut(GrayBase)).Join(PopIn(ColorBase, popInTime / 2));
   for (const Ref<Object> part : grayObjects) {
     if (part) unlock.Append(PopOut(part));
@@ -59,21 +64,16 @@ Routine PlaneHandler::PopGrayOutThenColorIn() {
 }
 
 Tween PlaneHandler::PopOut(Ref<Object> part) {
-  part->SetActive(true);
-  part->SetLocalScale(RestPoseOf(part).scale);
-  // It gets its size back once hidden, or locking the plane again would show nothing.
-  return Tweens().Scale(part, kZero, popInTime / 2).With(Ease::InBack).OnComplete([this, part] {
+  ShowAtRest(part, true);
+  return Tweens().Scale(part, kZero, popInTime / 2).With(Ease::InBack).OnComplete([part] {
     part->SetActive(false);
-    part->SetLocalScale(RestPoseOf(part).scale);
   });
 }
 
 Tween PlaneHandler::PopIn(Ref<Object> part, float duration) {
-  const RestPose rest = RestPoseOf(part);
-  part->SetActive(true);
+  ShowAtRest(part, true);
   part->SetLocalScale(kZero);
-  part->SetLocalRotation(rest.rotation);
-  return Tweens().Scale(part, rest.scale, duration).With(Ease::OutBack);
+  return Tweens().Scale(part, RestPoseOf(part).scale, duration).With(Ease::OutBack);
 }
 
 }  // namespace game

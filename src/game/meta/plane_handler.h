@@ -40,11 +40,13 @@ class PlaneHandler : public Component {
   void OnCreate() override;
 
   RestPose RestPoseOf(Ref<Object> object) const;
+  void ShowAtRest(Ref<Object> part, bool shown) const;
   /// Each readies its part at once and returns the tween that pops it.
   Tween PopOut(Ref<Object> part);
   Tween PopIn(Ref<Object> part, float duration);
 
   std::vector<RestPose> restPoses;
+  Sequence unlock;
 };
 
 }  // namespace game

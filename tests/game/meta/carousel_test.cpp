@@ -15,7 +15,8 @@ class Carousel : public BasesTest {
     prefs.SetInt("ActiveMetaBaseIndex", savedIndex);
     Build([this](Object& root) {
       carousel = root.Add<MenuMetaManager>();
-      for (int i = 0; i < 3; ++i) carousel->MetaEnvironments.push_back(AddBase<MenuMetaBaseManager>(root, i).Host());
+      for (int i = 0; i < 3; ++i)
+        carousel->MetaEnvironments.push_back(AddBase<MenuMetaBaseManager>(root, i).Host());
       carousel->MetaEnvironmentNames = {"Town", "Beach", "Moon"};
       carousel->nameText = AddLabel(root, "Name", Stretched(), {}, 50);
       carousel->counterText = AddLabel(root, "Counter", Stretched(), {}, 50);

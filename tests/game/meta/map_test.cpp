@@ -23,7 +23,8 @@ class Map : public EngineTest {
         plane.colorObjects = {plane.Host().AddChild("Color")};
         plane.colorObjects[0]->SetActive(false);
         if (i < 2) {
-          plane.characterTargets = {root.AddChild("Stop", {0, 0, 6 * i + 3}), root.AddChild("Stop", {0, 0, 6 * i + 6})};
+          plane.characterTargets = {root.AddChild("Stop", {0, 0, 6 * i + 3}),
+                                    root.AddChild("Stop", {0, 0, 6 * i + 6})};
         }
         map->planes.push_back(plane);
       }
