@@ -95,7 +95,7 @@ class CrowdBuilder {
 
  private:
   game::Thief& AddHiddenThief(const PersonPlan& plan) {
-    game::Thief& thief = BuildHiddenThief(crowd, plan.look, plan.hiddenPose);
+    game::Thief& thief = BuildHiddenThief(crowd, plan.look, plan.look.idle);
     if (plan.hidingPlace.empty()) return thief;
     thief.CasualCostume = stage.things.at(plan.hidingPlace);
     thief.CasualCostume->SetLayerRecursively(Layer::OutsideGlass);

@@ -2,6 +2,7 @@
 
 #include "content/tools/effects.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/animation/director.h"
 #include "game/audio/audio_controller.h"
 
@@ -19,6 +20,13 @@ Ease ReadEase(const Data& data) {
                            {"pop", Ease::OutBack}});
 }
 
+std::string ReadClips(const Data& field) {
+  std::string clips = field.As<std::string>();
+  if (AnimatorController::Load("person")->FindClips(clips).empty())
+    field.Fail("is nothing that a person can do");
+  return clips;
+}
+
 void ReadAction(const Data& data, const Names& names, Cue& cue) {
   const bool needsActor = data.Find("play") || data.Find("disguised");
   cue.name = needsActor ? names.Refer(data["name"], NameKind::Actor) : names.ReferToThing(data["name"]);
@@ -29,7 +37,7 @@ void ReadAction(const Data& data, const Names& names, Cue& cue) {
   if (const Data* scale = data.Find("scale")) cue.scale = ReadScale(*scale);
   if (const Data* shown = data.Find("show")) cue.shown = shown->As<bool>();
   if (const Data* disguised = data.Find("disguised")) cue.disguised = disguised->As<bool>();
-  cue.clips = data.Get<std::string>("play", "");
+  if (const Data* clips = data.Find("play")) cue.clips = ReadClips(*clips);
   cue.puff = data.Get("puff", false);
 }
 

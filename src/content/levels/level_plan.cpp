@@ -98,7 +98,7 @@ class LevelReader {
       person.name = casting.names.Declare(data, NameKind::Thief);
     }
     if (person.role == Role::HiddenThief) {
-      person.hiddenPose = data.Get<std::string>("idle", "lurk");
+      if (!data.Find("idle")) person.look.idle = "lurk";
       if (const Data* place = data.Find("in"))
         person.hidingPlace = casting.names.Refer(*place, NameKind::Prop);
       return person;

@@ -18,7 +18,6 @@ struct PersonPlan : FigurePlan {
   bool strollLoops = false;
   float strollSpeed = 0;
   std::string hidingPlace;  ///< The prop that goes when a hidden thief is hit.
-  std::string hiddenPose;
   std::string bossCostume;
 };
 

@@ -17,6 +17,8 @@ Location ReadLocation(const Data& data) {
   Location location;
   if (const Data* light = data.Find("light")) location.light = ReadLight(*light);
   location.wardrobe = data.Get<std::string>("wardrobe");
+  if (!AssetExists("wardrobes/" + location.wardrobe + ".json"))
+    data["wardrobe"].Fail("is no file of assets/wardrobes");
   location.props = ReadProps(data, location.names);
   return location;
 }

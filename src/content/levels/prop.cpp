@@ -34,6 +34,7 @@ ParticleStyle ReadParticles(const Data& data) {
   style.startSize = data.Get("startSize", style.startSize);
   style.endSize = data.Get("endSize", style.startSize);
   style.spin = data.Get("spin", 0.0f);
+  style.prewarm = data.Get("prewarm", false);
   return style;
 }
 
