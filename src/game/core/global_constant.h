@@ -12,8 +12,8 @@ struct GlobalConstant {
   static inline engine::PerRun<bool> ShowRectBanner{true};
   /// "NULL" while no A/B test runs.
   static inline engine::PerRun<std::string> ABTestName{"NULL"};
-  /// The attribution service's token for the game-data event.
-  static inline engine::PerRun<std::string> AdjustGameDataToken{"ps4gd1"};
+  /// The attribution service's token for the game-data event, from assets/config/publisher.json.
+  static inline engine::PerRun<std::string> AdjustGameDataToken;
 
   // The names that analytics events use.
   static constexpr const char* Event_AdjustEventName = "adjust_event_name";

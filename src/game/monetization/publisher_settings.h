@@ -12,8 +12,6 @@ struct PublisherSettings {
   std::string privacyPolicyUrl = "https://example.org/plainsight/privacy";
   /// Ends with a slash; the path of an app's page follows it.
   std::string storeUrl = "https://example.org/";
-  /// The attribution service's token of the game-data event.
-  std::string adjustGameDataToken;
   /// The device that gets test ads from the second network, and the one that may debug consent.
   std::string adTestDeviceId;
   std::string consentTestDeviceId;

@@ -2,7 +2,6 @@
 
 #include "game/core/global_constant.h"
 #include "game/monetization/analytics/analytics_manager_brix.h"
-#include "game/monetization/publisher_settings.h"
 #include "game/monetization/remoteconfig/remote_config_manager.h"
 #include "services/adjust.h"
 
@@ -36,7 +35,7 @@ class AttributionEvent {
 };
 
 void TrackAndLogAdjustEvent(const AttributionEvent& event) {
-  services::Adjust().TrackEvent({Publisher().adjustGameDataToken, event.parameters});
+  services::Adjust().TrackEvent({Names::AdjustGameDataToken, event.parameters});
 }
 
 void TrackLevelEnd(std::string_view eventName, std::string_view status, const AdjustEventsData& data) {
