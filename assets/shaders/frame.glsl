@@ -5,7 +5,7 @@ layout(std140) uniform Frame {
   vec4 eye;
   vec4 toSun;  // w: how far a surface steps outwards before it looks for shadow
   vec4 sun;    // a: the rim's strength
-  vec4 ambientAbove;
+  vec4 ambientAbove;  // a: the gloss
   vec4 ambientBelow;
   vec4 zenith;
   vec4 horizon;  // a: the most haze

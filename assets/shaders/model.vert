@@ -50,13 +50,15 @@ void main() {
 #ifndef FLAT
   vec3 paint = mix(vec3(dot(color.rgb, vec3(0.3, 0.55, 0.15))), color.rgb, style.x) * tint.rgb;
   float lit = 1.0 - max(normalAndGlow.w, style.y);
-  float grazing = 1.0 - clamp(dot(normal, normalize(eye.xyz - world)), 0.0, 1.0);
+  vec3 toEye = normalize(eye.xyz - world);
+  float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+  float highlight = ambientAbove.a * smoothstep(0.88, 1.0, dot(normal, normalize(toEye + toSun.xyz)));
   // Level ground is always seen at a graze, and would be washed out.
   float rim = sun.a * grazing * grazing * grazing * (1.0 - normal.y * normal.y);
   vec3 ambient = mix(ambientBelow.rgb, ambientAbove.rgb, normal.y * 0.5 + 0.5);
   shaded = vec4(mix(paint, paint * ambient + rim, lit), color.a * min(tint.a, 1.0));
-  sunlight.rgb = paint * sun.rgb * (smoothstep(-0.05, 0.75, dot(normal, toSun.xyz)) * lit);
-  sunlight.a = (gl_Position.w * haze.x + haze.y) * lit * (1.0 - style.z);
+  sunlight.rgb = (paint * sun.rgb * smoothstep(-0.05, 0.75, dot(normal, toSun.xyz)) + highlight) * lit;
+  sunlight.a = (gl_Position.w * haze.x + haze.y) * lit;
   gl_Position.z += haze.z * style.z;
 #endif
 #ifdef SHADOWED

@@ -51,6 +51,7 @@ TEST_F(ScenePicture, ACostumeShowsInsideTheGlassAndTheDisguiseOutside) {
   EXPECT_EQ(SeenAt(right), kBlack);
 
   glass.OwnMaterial().shading = Material::Shading::SeeThrough;
+  glass.properties.SetColor(PropertyId::BaseColor, kWhite.WithAlpha(0));
   EXPECT_EQ(SeenAt(left), kBlue);
   EXPECT_EQ(SeenAt(right), kRed);
 

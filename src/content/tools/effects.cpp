@@ -16,6 +16,9 @@ constexpr Color kTeal = Color::Hex(0x38F2D0), kPink = Color::Hex(0xFF5FD2), kVio
                 kRed = Color::Hex(0xFF4326), kOrange = Color::Hex(0xFF8F1F), kGold = Color::Hex(0xFFD83B),
                 kBlue = Color::Hex(0x2F8FFF), kFrost = Color::Hex(0xA6ECFF);
 
+/// An effect on a person is drawn over the whole body.
+constexpr float kBodyDepth = 0.6f;
+
 struct BeamLook {
   Color glow;
   std::vector<BeamStrand> strands;
@@ -30,33 +33,39 @@ BeamLook LookOf(game::WeaponType type) {
   switch (type) {
     case Plasma:
       return {kPink,
-              {{kViolet, 0.24f}, {kPink, 0.1f, Spiral, 0.17f}, {kWhite, 0.07f, Spiral, 0.17f}},
-              {Glow, kPink, 0.36f},
+              {{kViolet, 0.34f}, {kPink, 0.14f, Spiral, 0.2f}, {kWhite, 0.09f, Spiral, 0.2f}},
+              {Glow, kWhite, 0.2f},
               Ring,
               {kPink, kViolet, kWhite},
               0};
     case Fire:
       return {kOrange,
-              {{kRed, 0.42f}, {kGold, 0.2f, Jagged, 0.06f}},
-              {Flame, kOrange, 0.6f},
+              {{kRed, 0.6f}, {kOrange, 0.4f, Jagged, 0.08f}},
+              {Flame, kGold, 0.42f},
               Flame,
               {kRed, kOrange, kGold},
               -9};
     case Electric:
       return {kGold,
-              {{kBlue, 0.12f, Jagged, 0.3f}, {kGold, 0.15f, Jagged, 0.22f}, {kWhite, 0.07f, Jagged, 0.16f}},
+              {{kBlue.WithAlpha(0.55f), 0.5f},
+               {kBlue, 0.16f, Jagged, 0.34f},
+               {kGold, 0.22f, Jagged, 0.26f},
+               {kWhite, 0.12f, Jagged, 0.18f}},
               {},
               Star,
               {kGold, kWhite, kFrost},
               6};
     case Ice:
-      return {kFrost, {{kBlue, 0.3f}, {kFrost, 0.17f}}, {Flake, kWhite, 0.42f}, Flake, {kWhite, kFrost}, 5};
+      return {kFrost, {{kBlue, 0.48f}, {kFrost, 0.22f}}, {Flake, kWhite, 0.27f}, Flake, {kWhite, kFrost}, 5};
     case Laser:
       break;
   }
-  return {
-      kTeal, {{Color::Hex(0x0FC9B0), 0.26f}, {kWhite, 0.09f}}, {Ring, kTeal, 0.26f}, Star, {kTeal, kWhite},
-      3};
+  return {kTeal,
+          {{Color::Hex(0x0FC9B0), 0.38f}, {kTeal, 0.24f}, {kWhite, 0.13f}},
+          {Star, kWhite, 0.3f},
+          Star,
+          {kTeal, kWhite},
+          3};
 }
 
 ParticleSystem& AddParticles(Object& object, ParticleStyle style) {
@@ -65,36 +74,46 @@ ParticleSystem& AddParticles(Object& object, ParticleStyle style) {
   return particles;
 }
 
-ParticleStyle Flare(Color color, float size) {
+ParticleStyle Flare(Color color, float size, float lead) {
   return {.shape = Glow,
           .colors = {color, kWhite},
           .burst = 1,
           .rate = 24,
           .lifetime = 0.12f,
           .startSize = size,
-          .endSize = size / 2};
+          .endSize = size / 2,
+          .lead = lead};
 }
 
 void BuildBeam(Object& beam, const BeamLook& look) {
   auto& ray = beam.Add<BeamRay>();
   ray.strands = look.strands;
   ray.bolts = look.bolts;
-  AddParticles(beam, Flare(look.glow, 0.24f));
+  AddParticles(beam, Flare(look.glow, 0.36f, 0));
 
   Object& impact = beam.AddChild("Impact");
   auto& sparks = beam.Add<BeamSparks>();
   sparks.ray = ray;
   sparks.impact = impact;
-  AddParticles(impact, Flare(look.glow, 0.75f));
+  AddParticles(impact, {.shape = Ring,
+                        .colors = {look.glow},
+                        .burst = 1,
+                        .rate = 7,
+                        .lifetime = 0.28f,
+                        .startSize = 0.7f,
+                        .endSize = 1.7f,
+                        .lead = kBodyDepth});
+  AddParticles(impact, Flare(look.glow, 1.2f, kBodyDepth));
   AddParticles(impact, {.shape = look.spark,
                         .colors = look.sparkColors,
                         .burst = 8,
                         .rate = 45,
                         .lifetime = 0.45f,
-                        .speed = 3.4f,
+                        .speed = 4.6f,
                         .gravity = look.sparkGravity,
                         .drag = 2,
-                        .startSize = 0.3f,
+                        .startSize = 0.36f,
+                        .lead = kBodyDepth,
                         .spin = look.spark == Flame ? 30.0f : 300.0f});
 }
 
@@ -115,6 +134,7 @@ Prefab SmokePuff() {
                                  .drag = 5,
                                  .startSize = 1.05f,
                                  .endSize = 0.15f,
+                                 .lead = kBodyDepth,
                                  .spin = 40})
                 .deactivateWhenDone = true;
             AddParticles(smoke, {.shape = Star,
@@ -125,6 +145,7 @@ Prefab SmokePuff() {
                                  .gravity = 3,
                                  .drag = 4,
                                  .startSize = 0.42f,
+                                 .lead = kBodyDepth,
                                  .spin = 300});
           }};
 }

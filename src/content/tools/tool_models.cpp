@@ -72,7 +72,7 @@ void AddLightStrips(Object& place, const std::string& file) {
 std::shared_ptr<Material> DarkGlass() { return Glass(Material::Shading::Unlit, Color::Hex(0x070A14)); }
 
 std::shared_ptr<Material> SeeThroughGlass() {
-  return Glass(Material::Shading::SeeThrough, Color::Hex(0x1C4460));
+  return Glass(Material::Shading::SeeThrough, Color::Hex(0x0A3A5E).WithAlpha(0.84f));
 }
 
 Object& AddScannerModel(Object& parent, int index) {

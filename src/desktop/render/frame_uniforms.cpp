@@ -16,9 +16,7 @@ constexpr float kXRayDistanceShare = 0.7f;
 
 }  // namespace
 
-FrameUniforms::FrameUniforms(const DrawList& list, float aspect) {
-  const Viewpoint& view = list.view;
-  const Light& light = list.light;
+FrameUniforms::FrameUniforms(const Viewpoint& view, const Light& light, float aspect) {
   const float angle = glm::radians(view.fieldOfView), slope = std::tan(angle / 2);
   const Mat4 projection = glm::perspectiveLH_NO(angle, aspect, view.nearPlane, view.farPlane);
   worldToClip = projection * glm::inverse(PoseMatrix(view.position, view.rotation, kOne));
@@ -29,7 +27,7 @@ FrameUniforms::FrameUniforms(const DrawList& list, float aspect) {
 
   toSun = {Normalized(light.toSun), 0};
   sun = light.sun.WithAlpha(light.rim);
-  ambientAbove = light.ambientAbove;
+  ambientAbove = light.ambientAbove.WithAlpha(light.gloss);
   ambientBelow = light.ambientBelow;
   zenith = light.zenith;
   horizon = light.horizon.WithAlpha(light.haze);

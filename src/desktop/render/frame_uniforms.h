@@ -5,15 +5,16 @@
 #include "desktop/render/gl.h"
 
 namespace engine {
-struct DrawList;
-}
+struct Light;
+struct Viewpoint;
+}  // namespace engine
 
 namespace desktop {
 
 /// What holds for one camera's whole picture. Mirrors the block in assets/shaders/frame.glsl.
 struct FrameUniforms {
   /// The shadow map fills in its own share.
-  FrameUniforms(const engine::DrawList& list, float aspect);
+  FrameUniforms(const engine::Viewpoint& view, const engine::Light& light, float aspect);
 
   engine::Mat4 worldToClip;
   engine::Mat4 worldToShadow;

@@ -14,6 +14,7 @@ using Shading = Material::Shading;
 
 constexpr float kSeamWidth = 0.07f;
 constexpr float kEndless = 1e9f;
+constexpr int kTrianglesPerFlush = 6000;
 
 std::string Defines(int features) {
   constexpr std::string_view kByBit[] = {"#define JOINTED\n",
@@ -116,6 +117,15 @@ void ModelPainter::DrawMesh(const DrawItem& item, const Mesh& mesh, Pass pass) {
   glBindVertexArray(found->second.mesh.layout.id());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
   stats.Count(mesh.triangleCount());
+  if (isSoftware) FeedRasteriser(mesh.triangleCount());
+}
+
+// A software driver shades vertices on this thread, and its other threads fill no pixel before a flush.
+void ModelPainter::FeedRasteriser(int triangles) {
+  unflushed += triangles;
+  if (unflushed < kTrianglesPerFlush) return;
+  unflushed = 0;
+  glFlush();
 }
 
 int ModelPainter::FeaturesOf(const DrawItem& item, Pass pass) const {

@@ -58,6 +58,7 @@ class ModelPainter {
   };
 
   void DrawMesh(const engine::DrawItem& item, const engine::Mesh& mesh, Pass pass);
+  void FeedRasteriser(int triangles);
   int FeaturesOf(const engine::DrawItem& item, Pass pass) const;
   const Variant& Use(int features);
   void SetPoses(const Variant& variant, const engine::DrawItem& item) const;
@@ -68,6 +69,8 @@ class ModelPainter {
   DrawStats& stats;
   const engine::DrawList* list = nullptr;
   float aspect = 1;
+  bool isSoftware = IsSoftwareDriver();
+  int unflushed = 0;  ///< Triangles.
   std::array<std::optional<Variant>, kVariants> variants;
   std::unordered_map<const engine::Mesh*, Upload> uploads;
   std::map<std::string, GlTexture> textures;

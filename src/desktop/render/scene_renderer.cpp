@@ -22,6 +22,13 @@ void SetEnabled(std::initializer_list<GLenum> switches, bool on) {
   for (const GLenum name : switches) on ? glEnable(name) : glDisable(name);
 }
 
+void UseFrame(const GlBuffer& buffer) { glBindBufferBase(GL_UNIFORM_BUFFER, 0, buffer.id()); }
+
+void Upload(const GlBuffer& buffer, const FrameUniforms& frame) {
+  UseFrame(buffer);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+}
+
 GlTexture LoadParticleShapes() {
   Picture picture = LoadSvg("textures/particles.svg", 0, 0);
   picture.Premultiply();
@@ -45,10 +52,10 @@ void SceneRenderer::Draw(const DrawList& list, PixelRect viewport) {
   if (viewport.empty()) return;
   const float aspect = static_cast<float>(viewport.width) / viewport.height;
   const bool hasShadows = list.light.shadowDistance > 0;
-  FrameUniforms frame(list, aspect);
+  FrameUniforms frame(list.view, list.light, aspect);
   if (hasShadows) shadowMap.Aim(list, frame);
-  glBindBufferBase(GL_UNIFORM_BUFFER, 0, frameBuffer.id());
-  glBufferData(GL_UNIFORM_BUFFER, sizeof frame, &frame, GL_STREAM_DRAW);
+  Upload(studioFrame, FrameUniforms(list.view, StudioLight(list.view.rotation), aspect));
+  Upload(worldFrame, frame);
   painter.Begin(list, aspect);
   SortVisible(list, frame);
 
@@ -73,6 +80,7 @@ void SceneRenderer::Draw(const DrawList& list, PixelRect viewport) {
   for (const Layer layer : {Layer::Default, Layer::OutsideGlass, Layer::InsideGlass})
     DrawWorld(Pass::Translucent, layer);
   DrawBillboards(list.billboards);
+  UseFrame(studioFrame);
   UseHandsDepth();
   for (const DrawItem* item : hands | std::views::reverse) painter.Draw(*item, Pass::Translucent);
 
@@ -108,6 +116,7 @@ void SceneRenderer::SortVisible(const DrawList& list, const FrameUniforms& frame
 
 // The hands come first: they hide much, and their glass marks the stencil for all that follows.
 void SceneRenderer::DrawHands() {
+  UseFrame(studioFrame);
   UseHandsDepth();
   for (const DrawItem* item : hands) painter.Draw(*item, Pass::Solid);
   glDepthRangef(kHandsDepth, kHandsDepth);
@@ -126,6 +135,7 @@ void SceneRenderer::DrawHands() {
 }
 
 void SceneRenderer::DrawWorld(Pass pass, Layer layer) {
+  UseFrame(layer == Layer::InsideGlass ? studioFrame : worldFrame);
   SetEnabled({GL_STENCIL_TEST}, layer != Layer::Default);
   glStencilFunc(layer == Layer::InsideGlass ? GL_EQUAL : GL_NOTEQUAL, kInGlass, 0xFF);
   for (size_t i = 0; i < world.size(); ++i) {
@@ -154,7 +164,7 @@ void SceneRenderer::DrawSky() {
 void SceneRenderer::TintGlass() {
   UseHandsDepth();
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glDepthMask(GL_FALSE);
   for (const DrawItem* glass : glasses) painter.Draw(*glass, Pass::Glass);
   glDepthMask(GL_TRUE);

@@ -37,7 +37,7 @@ class SceneRenderer {
   ShadowMap shadowMap{painter};
   WorldProgram skyProgram{"sky"};
   WorldProgram billboardProgram{"billboard"};
-  GlBuffer frameBuffer, billboardBuffer;
+  GlBuffer worldFrame, studioFrame, billboardBuffer;
   GlVertexArray skyLayout, billboardLayout;
   GlTexture particleShapes;
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr Vec2 kCell{1.0f / kColumns, 0.5f};
+/// So that neither a lamp nor the wall behind it cuts its halo.
 constexpr float kHaloLead = 0.7f;
 
 Color Premultiplied(Color color) { return color.WithAlpha(1) * Clamp01(color.a); }
@@ -24,20 +25,23 @@ void Billboards::Reset(Vec3 eyePosition, Quat eyeRotation) {
   triangles.clear();
 }
 
-void Billboards::Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color) {
-  AddFacing(shape, center, size, degrees, Premultiplied(color));
+void Billboards::Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color, float lead) {
+  AddFacing(shape, center, size, degrees, Premultiplied(color), lead);
 }
 
 void Billboards::AddHalo(Vec3 center, float radius, Color color) {
-  const float distance = Distance(eye, center);
-  if (distance <= radius || glm::dot(center - eye, facing * kForward) <= 0) return;
-  // Drawn nearer and smaller, so that neither the lamp nor the wall behind it cuts the halo.
-  const float share = 1 - radius * kHaloLead / distance;
-  AddFacing(ParticleShape::Glow, Lerp(eye, center, share), Vec2(2 * radius * share), 0,
-            Premultiplied(color).WithAlpha(0));
+  AddFacing(ParticleShape::Glow, center, Vec2(2 * radius), 0, Premultiplied(color).WithAlpha(0),
+            radius * kHaloLead);
 }
 
-void Billboards::AddFacing(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color premultiplied) {
+void Billboards::AddFacing(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color premultiplied,
+                           float lead) {
+  const float depth = glm::dot(center - eye, facing * kForward);
+  if (depth <= lead) return;
+  // Nearer and smaller by the same share, it looks just as it did.
+  const float share = 1 - lead / depth;
+  center = Lerp(eye, center, share);
+  size *= share;
   const Quat turn = facing * glm::angleAxis(glm::radians(degrees), kForward);
   const Vec3 right = turn * kRight * (size.x / 2), up = turn * kUp * (size.y / 2);
   AddQuad({center - right + up, center + right + up, center + right - up, center - right - up},

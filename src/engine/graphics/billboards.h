@@ -25,7 +25,8 @@ class Billboards {
   /// Starts again, for a camera at that pose.
   void Reset(Vec3 eyePosition, Quat eyeRotation);
 
-  void Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color);
+  /// It covers what is up to `lead` nearer to the eye.
+  void Add(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color color, float lead = 0);
   /// Brightens what is behind it, by the colour times its alpha.
   void AddHalo(Vec3 center, float radius, Color color);
   /// A soft-edged band through the points, whose width changes evenly from one end to the other.
@@ -35,7 +36,7 @@ class Billboards {
   std::span<const Corner> corners() const { return triangles; }
 
  private:
-  void AddFacing(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color premultiplied);
+  void AddFacing(ParticleShape shape, Vec3 center, Vec2 size, float degrees, Color premultiplied, float lead);
   void AddQuad(const std::array<Vec3, 4>& positions, Vec2 uvMin, Vec2 uvMax, Color premultiplied);
 
   Vec3 eye;

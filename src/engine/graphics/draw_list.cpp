@@ -23,15 +23,6 @@ bool Sees(const Camera& camera, const Object& object) {
   return camera.stage ? IsWithin(object, *camera.stage) : (camera.layers & MaskOf(object.layer)) != 0;
 }
 
-/// Clear studio light that turns with the camera.
-Light StageLight(Quat cameraRotation) {
-  Light light;
-  light.toSun = cameraRotation * light.toSun;
-  light.haze = 0;
-  light.shadowDistance = 0;
-  return light;
-}
-
 Light WorldLight() {
   const auto& lights = Roster<Lighting>::All();
   return lights.empty() ? Light() : lights.back()->light;
@@ -96,7 +87,7 @@ void DrawList::Collect(const Camera& camera) {
   Reset({camera.Host().Position(), camera.Host().Rotation(), camera.fieldOfView, camera.nearPlane,
          camera.farPlane});
   hasSky = !camera.stage;
-  light = hasSky ? WorldLight() : StageLight(view.rotation);
+  light = hasSky ? WorldLight() : StudioLight(view.rotation);
   for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
     const Object& object = renderer->Host();
     if (renderer->model() && object.Scale() != kZero && Sees(camera, object))

@@ -15,6 +15,7 @@ struct Light {
   Color ambientAbove{0.70f, 0.74f, 0.86f};
   Color ambientBelow{0.62f, 0.56f, 0.60f};
   float rim = 0.12f;
+  float gloss = 0;  ///< The strength of the highlight on round things.
 
   Color zenith = Color::Hex(0x3FA2FF);
   Color horizon = Color::Hex(0xCBE9FF);  ///< Also the haze's colour. Glowing parts show through the haze.
@@ -25,6 +26,9 @@ struct Light {
   /// How far ahead of the camera shadows are drawn; nearer is sharper, and 0 is none.
   float shadowDistance = 34;
 };
+
+/// Clear and glossy, and turns with the camera: for showcases, the hands and what the scanner reveals.
+Light StudioLight(Quat cameraRotation);
 
 /// An object with any of the fields of `Light`, such as {"sun": "#66542E", "toSun": [1, 1, -1], "hazeEnd":
 /// 60}.

@@ -47,7 +47,7 @@ struct Material : PropertyBlock {
     /// `Silhouette` for a building that fills with colour from the ground up.
     Built,
     Silhouette,  ///< Only what lies above the cut-off height, in one dark colour.
-    /// A window on the hands' layer. Through it the scenery is multiplied by the base colour, and the layer
+    /// A window on the hands' layer. The base colour veils the scenery behind it by its alpha, and the layer
     /// `InsideGlass` is seen in place of `OutsideGlass`, even behind what stands just in front of it.
     SeeThrough,
   };

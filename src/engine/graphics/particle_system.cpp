@@ -34,7 +34,7 @@ void ParticleSystem::Draw(Billboards& billboards) const {
     size *= Clamp01(0.4f + particle.age / kGrowSeconds);
     if (style.shape == ParticleShape::Square) size.y *= std::cos(glm::radians(angle * 2));
     const float alpha = particle.color.a * Clamp01((1 - progress) / kFadeShare);
-    billboards.Add(style.shape, particle.position, size, angle, particle.color.WithAlpha(alpha));
+    billboards.Add(style.shape, particle.position, size, angle, particle.color.WithAlpha(alpha), style.lead);
   }
 }
 

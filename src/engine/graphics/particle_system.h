@@ -26,6 +26,7 @@ struct ParticleStyle {
 
   float startSize = 0.3f;
   float endSize = 0;
+  float lead = 0;  ///< It covers what is up to this much nearer to the eye, such as the body it wraps.
   float spin = 0;  ///< At most this many degrees a second. Squares also flutter, like confetti.
 };
 
