@@ -50,6 +50,8 @@ void WireControllers(const GameScene& scene) {
   scene.levelController->_uiController = scene.uiController;
   scene.levelController->_gameplayUiPanel = scene.gameplayUiPanel;
   scene.uiController->_uiPanel = scene.gameplayUiPanel;
+  scene.burstToUI->levelController = scene.levelController;
+  scene.burstToUI->mainCamera = scene.mainCamera;
   scene.burstToUI->uiCamera = scene.uiCamera;
   scene.tutorialController->TutorialScript = scene.tutorialScript;
 }
