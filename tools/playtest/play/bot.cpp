@@ -8,7 +8,7 @@ namespace playtest {
 namespace {
 
 /// In order of preference.
-constexpr std::string_view kWaysOn[] = {"InternetOkButton",    "Star5Button",    "ResumeButton",
+constexpr std::string_view kWaysOn[] = {"InternetOkButton", "BuildButton",    "Star5Button",    "ResumeButton",
                                         "RetryButton",         "ContinueButton", "MetaContinueButton",
                                         "MapContinueButton",   "NoThanksButton", "CloseBasesButton",
                                         "CloseSettingsButton", "BackButton",     "PlayButton"};
@@ -19,73 +19,63 @@ constexpr Duration kReadingTime = 0.7s;
 constexpr Duration kBuildHold = 3s;
 constexpr Duration kPatience = 300s;
 
-const LiveButton* FirstOf(std::span<const std::string_view> names, const std::vector<LiveButton>& buttons) {
+std::optional<LiveButton> FirstOf(std::span<const std::string_view> names, const std::vector<LiveButton>& buttons) {
   for (const std::string_view name : names) {
     for (const LiveButton& button : buttons) {
-      if (button.object->name == name) return &button;
+      if (button.object->name == name) return button;
     }
   }
-  return nullptr;
+  return {};
 }
 
 }  // namespace
 
+void Bot::PlayUntil(std::string_view what, const std::function<bool()>& condition) {
+  const auto playOn = [&] {
+    if (!condition()) Act();
+    return condition();
+  };
+  player.Await(what, playOn, kPatience);
+}
+
 void Bot::WinLevel() {
-  player.Await(
-      "the level to be won",
-      [this] {
-        Act();
-        return Showing("LevelCompletePanel");
-      },
-      kPatience);
+  PlayUntil("the level to be won", [] { return Showing("LevelCompletePanel"); });
 }
 
 void Bot::MoveOn() {
-  const Ref<game::LevelController> won = game::LevelController::Instance;
-  player.Await(
-      "the next level",
-      [&] {
-        if (!won) return !player.DismissInterruption() && CanTap("PlayButton");
-        Act();
-        return false;
-      },
-      kPatience);
+  PlayUntil("the next level", [won = game::LevelController::Instance] { return !won && CanTap("PlayButton"); });
 }
 
 void Bot::Act() {
   if (player.DismissInterruption()) return;
-  const std::vector<LiveButton> buttons = LiveButtons();
-  if (TakeOffer(buttons) || Build(buttons) || TapWayOn(buttons)) return player.Run(kReadingTime);
-  if (IsDialogueOpen()) {
+  const bool hasRead = std::exchange(isReading, false);
+  if (const std::optional<LiveButton> button = ChooseButton()) {
+    if (hasRead) return Use(*button);
+    // The screen may have more to offer by the time it has been read.
+    isReading = true;
+    player.Run(kReadingTime);
+  } else if (IsDialogueOpen()) {
     player.TapAt(EmptySpot().value_or(Screen::Center()));
-    return player.Run(kReadingTime);
+    player.Run(kReadingTime);
+  } else if (!Hunt()) {
+    player.Run(kReactionTime);
   }
-  if (!Hunt()) player.Run(kReactionTime);
 }
 
-bool Bot::TakeOffer(const std::vector<LiveButton>& buttons) {
-  const LiveButton* offer = takesOffers ? FirstOf(kOffers, buttons) : nullptr;
+std::optional<LiveButton> Bot::ChooseButton() const {
+  const std::vector<LiveButton> buttons = LiveButtons();
+  const std::optional<LiveButton> offer = takesOffers ? FirstOf(kOffers, buttons) : std::nullopt;
   // One try each, since there may be no ad to show.
-  if (!offer || std::exchange(lastOffer, offer->object) == offer->object) return false;
-  player.TapAt(offer->point);
-  return true;
+  return offer && offer->object != lastOffer ? offer : FirstOf(kWaysOn, buttons);
 }
 
-bool Bot::Build(const std::vector<LiveButton>& buttons) {
-  const LiveButton* build = FirstOf({{"BuildButton"}}, buttons);
-  if (!build) return false;
-  player.Press(build->point);
-  player.Run(kBuildHold);
+void Bot::Use(const LiveButton& button) {
+  const std::string name = button.object->name;
+  if (std::ranges::count(kOffers, name) > 0) lastOffer = button.object;
+  if (name == "RetryButton") ++retries;
+  player.Press(button.point);
+  if (name == "BuildButton") player.Run(kBuildHold);
   player.Release();
-  return true;
-}
-
-bool Bot::TapWayOn(const std::vector<LiveButton>& buttons) {
-  const LiveButton* button = FirstOf(kWaysOn, buttons);
-  if (!button) return false;
-  if (button->object->name == "RetryButton") ++retries;
-  player.TapAt(button->point);
-  return true;
 }
 
 bool Bot::Hunt() {

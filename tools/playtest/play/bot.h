@@ -12,7 +12,9 @@ class Bot {
 
   explicit Bot(Player& player) : player(player) {}
 
-  /// Until the level-complete panel shows. Throws `PlayError` when it gets nowhere.
+  /// Throws `PlayError`, which names `what`, when it gets nowhere. It stops short of a button that has just come.
+  void PlayUntil(std::string_view what, const std::function<bool()>& condition);
+  /// Until the level-complete panel shows.
   void WinLevel();
   /// From a won level, through whatever lies between, to the next level's menu.
   void MoveOn();
@@ -23,15 +25,15 @@ class Bot {
   int Retries() const { return retries; }
 
  private:
-  bool TakeOffer(const std::vector<LiveButton>& buttons);
-  bool Build(const std::vector<LiveButton>& buttons);
-  bool TapWayOn(const std::vector<LiveButton>& buttons);
+  std::optional<LiveButton> ChooseButton() const;
+  void Use(const LiveButton& button);
   bool Hunt();
   bool ShootNearestChaser();
 
   Player& player;
   Ref<game::Thief> suspect;  ///< Seen through the scanner and not yet shot.
   Ref<Object> lastOffer;
+  bool isReading = false;
   int retries = 0;
 };
 
