@@ -16,9 +16,10 @@ void PrintHelp(std::FILE* stream, std::span<const Mode* const> modes) {
   for (const Mode* mode : modes) {
     fmt::print(stream, "playtest {} {}\n{}\n\n", mode->name, mode->usage, mode->description);
   }
-  fmt::print(stream,
-             "The last line of a run is a JSON object. The exit code is 0 when all went well, 1 after a failure\n"
-             "or an error in the game's log, and 2 for a wrong command line.\n");
+  fmt::print(
+      stream,
+      "The last line of a run is a JSON object. The exit code is 0 when all went well, 1 after a failure\n"
+      "or an error in the game's log, and 2 for a wrong command line.\n");
 }
 
 ExitCode RunMode(const Mode& mode, const std::vector<std::string>& words) {

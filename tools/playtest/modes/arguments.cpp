@@ -11,7 +11,8 @@ namespace playtest {
 std::optional<int> Arguments::TakeNumber(std::string_view option, int least, int most) {
   const auto name = std::ranges::find(words, option);
   if (name == words.end()) return {};
-  const std::optional<int> number = name + 1 == words.end() ? std::nullopt : services::ParseNumber<int>(name[1]);
+  const std::optional<int> number =
+      name + 1 == words.end() ? std::nullopt : services::ParseNumber<int>(name[1]);
   if (!number || *number < least || *number > most) {
     throw UsageError(fmt::format("{} takes a whole number from {} to {}", option, least, most));
   }

@@ -41,7 +41,8 @@ class CampaignRun {
 
  private:
   void Win(int number) {
-    if (LevelNumber() != number) throw PlayError(fmt::format("level {} is up in place of {}", LevelNumber(), number));
+    if (LevelNumber() != number)
+      throw PlayError(fmt::format("level {} is up in place of {}", LevelNumber(), number));
     const Duration start = player.Elapsed();
     const int retriesBefore = bot.Retries();
     bot.takesOffers = number % 2 == 0;
@@ -76,10 +77,10 @@ void RunCampaign(Arguments& arguments, Report& report) {
 
 }  // namespace
 
-const Mode kCampaign{
-    "campaign", "[--laps N | --level N] [--fps F] [--seed S]",
-    "  A bot plays from a fresh install through every level, the ads, the bases and the map; or that one level.\n"
-    "  The same seed (1) and rate (60) give the same state_hash.",
-    RunCampaign};
+const Mode kCampaign{"campaign", "[--laps N | --level N] [--fps F] [--seed S]",
+                     "  A bot plays from a fresh install through every level, the ads, the bases and the "
+                     "map; or that one level.\n"
+                     "  The same seed (1) and rate (60) give the same state_hash.",
+                     RunCampaign};
 
 }  // namespace playtest

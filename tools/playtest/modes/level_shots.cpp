@@ -39,7 +39,8 @@ class LevelShoot {
     player.Restart();
     photographer.Take("menu");
     player.Tap("PlayButton");
-    player.Await("the level's end", [this] { return PlayOn(); }, kPatience);
+    player.Await(
+        "the level's end", [this] { return PlayOn(); }, kPatience);
     if (Showing("GameOverPanel")) throw PlayError(fmt::format("level {} was lost", number));
   }
 

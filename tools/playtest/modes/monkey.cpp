@@ -65,7 +65,8 @@ void RunMonkey(Arguments& arguments, Report& report) {
 
 const Mode kMonkey{
     "monkey", "[--seed S] [--events N]",
-    "  Random taps, drags, holds, further fingers, long frames, pauses, restarts and failing services, from any\n"
+    "  Random taps, drags, holds, further fingers, long frames, pauses, restarts and failing services, from "
+    "any\n"
     "  level on. Now and then the bot takes over: if it cannot reach the next level, that is a dead end.",
     RunMonkey};
 

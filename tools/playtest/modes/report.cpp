@@ -11,10 +11,11 @@ constexpr int kMostErrorsShown = 50;
 }  // namespace
 
 Report::Report() {
-  engine::Log::SetListener([this](engine::LogLevel level, std::string_view message, std::string_view context) {
-    if (level != engine::LogLevel::Error || (isExpected && isExpected(message))) return;
-    Fail(context.empty() ? std::string(message) : fmt::format("{} ({})", message, context));
-  });
+  engine::Log::SetListener(
+      [this](engine::LogLevel level, std::string_view message, std::string_view context) {
+        if (level != engine::LogLevel::Error || (isExpected && isExpected(message))) return;
+        Fail(context.empty() ? std::string(message) : fmt::format("{} ({})", message, context));
+      });
 }
 
 Report::~Report() { engine::Log::SetListener({}); }

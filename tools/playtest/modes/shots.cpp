@@ -27,7 +27,8 @@ void RunShots(Arguments& arguments, Report& report) {
   };
   if (!level) takeSeries("screen", PhotographScreens);
   for (int number = level.value_or(1); number <= level.value_or(levelCount); ++number) {
-    takeSeries(fmt::format("level{:02}", number), [number](Photographer& each) { PhotographLevel(each, number); });
+    takeSeries(fmt::format("level{:02}", number),
+               [number](Photographer& each) { PhotographLevel(each, number); });
   }
   report.Set("pictures", pictures);
   report.Set("errors", report.Errors());
@@ -37,7 +38,8 @@ void RunShots(Arguments& arguments, Report& report) {
 
 const Mode kShots{
     "shots", "DIR [--level N]",
-    "  Writes a PNG of every screen and, of every level or that one, of each segment (plain, turned left and right,\n"
+    "  Writes a PNG of every screen and, of every level or that one, of each segment (plain, turned left and "
+    "right,\n"
     "  each thief under the scanner, the hit, the panic) and of every second of its cut-scenes and chases.",
     RunShots};
 

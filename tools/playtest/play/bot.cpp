@@ -8,10 +8,10 @@ namespace playtest {
 namespace {
 
 /// In order of preference.
-constexpr std::string_view kWaysOn[] = {"InternetOkButton", "BuildButton",    "Star5Button",    "ResumeButton",
-                                        "RetryButton",         "ContinueButton", "MetaContinueButton",
-                                        "MapContinueButton",   "NoThanksButton", "CloseBasesButton",
-                                        "CloseSettingsButton", "BackButton",     "PlayButton"};
+constexpr std::string_view kWaysOn[] = {
+    "InternetOkButton",    "BuildButton",        "Star5Button",       "ResumeButton",   "RetryButton",
+    "ContinueButton",      "MetaContinueButton", "MapContinueButton", "NoThanksButton", "CloseBasesButton",
+    "CloseSettingsButton", "BackButton",         "PlayButton"};
 constexpr std::string_view kOffers[] = {"OfferButton", "WatchAdButton", "HelicopterButton"};
 
 constexpr Duration kReactionTime = 0.15s;
@@ -19,7 +19,8 @@ constexpr Duration kReadingTime = 0.7s;
 constexpr Duration kBuildHold = 3s;
 constexpr Duration kPatience = 300s;
 
-std::optional<LiveButton> FirstOf(std::span<const std::string_view> names, const std::vector<LiveButton>& buttons) {
+std::optional<LiveButton> FirstOf(std::span<const std::string_view> names,
+                                  const std::vector<LiveButton>& buttons) {
   for (const std::string_view name : names) {
     for (const LiveButton& button : buttons) {
       if (button.object->name == name) return button;
@@ -43,7 +44,8 @@ void Bot::WinLevel() {
 }
 
 void Bot::MoveOn() {
-  PlayUntil("the next level", [won = game::LevelController::Instance] { return !won && CanTap("PlayButton"); });
+  PlayUntil("the next level",
+            [won = game::LevelController::Instance] { return !won && CanTap("PlayButton"); });
 }
 
 void Bot::Act() {

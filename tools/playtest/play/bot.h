@@ -12,7 +12,8 @@ class Bot {
 
   explicit Bot(Player& player) : player(player) {}
 
-  /// Throws `PlayError`, which names `what`, when it gets nowhere. It stops short of a button that has just come.
+  /// Throws `PlayError`, which names `what`, when it gets nowhere. It stops short of a button that has just
+  /// come.
   void PlayUntil(std::string_view what, const std::function<bool()>& condition);
   /// Until the level-complete panel shows.
   void WinLevel();

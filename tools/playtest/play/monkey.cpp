@@ -34,11 +34,18 @@ void Monkey::Act() {
     int weight;
     void (Monkey::*act)();
   };
-  static constexpr Habit kHabits[] = {
-      {160, &Monkey::Tap},  {40, &Monkey::DoubleTap},          {30, &Monkey::Drag},
-      {20, &Monkey::Hold},  {16, &Monkey::ToggleSecondFinger}, {30, &Monkey::TapTwoAtOnce},
-      {20, &Monkey::LongFrame}, {40, &Monkey::Wait},           {8, &Monkey::Minimise},
-      {1, &Monkey::Restart},    {5, &Monkey::UpsetServices},   {50, &Monkey::PlayWell}};
+  static constexpr Habit kHabits[] = {{160, &Monkey::Tap},
+                                      {40, &Monkey::DoubleTap},
+                                      {30, &Monkey::Drag},
+                                      {20, &Monkey::Hold},
+                                      {16, &Monkey::ToggleSecondFinger},
+                                      {30, &Monkey::TapTwoAtOnce},
+                                      {20, &Monkey::LongFrame},
+                                      {40, &Monkey::Wait},
+                                      {8, &Monkey::Minimise},
+                                      {1, &Monkey::Restart},
+                                      {5, &Monkey::UpsetServices},
+                                      {50, &Monkey::PlayWell}};
 
   int total = 0;
   for (const Habit& habit : kHabits) total += habit.weight;
