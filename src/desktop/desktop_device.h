@@ -12,8 +12,8 @@ class DesktopDevice final : public engine::Device {
   explicit DesktopDevice(engine::Rumble* rumble) : rumble(rumble) {}
 
   engine::PlatformKind Kind() const override { return engine::PlatformKind::Desktop; }
-  /// Whatever the game reaches from a desktop is on this machine, so a missing network never holds it up.
-  engine::Reachability InternetReachability() override { return engine::Reachability::LocalNetwork; }
+  /// Whether any network interface but the loopback is connected. Looks once a second, and sends nothing.
+  engine::Reachability InternetReachability() override;
   std::string ApplicationId() const override { return "org.example.plainsight"; }
   std::chrono::system_clock::time_point WallClock() const override {
     return std::chrono::system_clock::now();
@@ -33,6 +33,8 @@ class DesktopDevice final : public engine::Device {
   engine::Rumble* rumble;
   int frameRate = 60;
   bool quit = false;
+  bool isConnected = false;
+  std::chrono::steady_clock::time_point nextConnectionCheck;
 };
 
 /// The user's folder for the game's files, made if need be and ending in a slash. Empty, with an error in

@@ -46,7 +46,9 @@ void AddBackdrop(Object& canvas) {
   AddPanel(canvas, "Sky", Stretched(), Color::Hex(0x3FA4FF));
   AddImage(canvas, "Haze", At(kBottom, {0, 700}, {2600, 2600}), "glow", Color::Hex(0xDDF3FF));
   AddRays(canvas, At(kTop, mark, {1900, 1900}));
-  AddImage(canvas, "Town", At(kBottom, {0, 550}, {1440, 1100}), "splash_town");
+  AddImage(canvas, "Town", At(kBottom, {0, 690}, {1440, 900}), "splash_town");
+  AddPanel(canvas, "Road", Across(kBottom, 120, 240), Color::Hex(0x6C75A3));
+  AddPanel(canvas, "Kerb", Across(kBottom, 240, 22), kPaper);
   Bob(AddImage(canvas, "Mark", At(kTop, mark, {340, 340}), "logo_mark").Host(), {0, 18}, 1.1f);
   Label& title = AddLabel(canvas, "Title", Across(kTop, -620, 220, 60), "PLAINSIGHT", 186, kReward);
   title.outline = 0.1f;
@@ -61,8 +63,8 @@ Object& AddLoadingPanel(Object& canvas, std::string_view nextScene) {
   loading.IsSplash = true;
   loading.svc.emplace();
   loading.target = nextScene;
-  loading.progress = AddProgressBar(panel, "Bar", At(kBottom, {0, 200}, {820, 76}));
-  loading.loadingText = AddLabel(panel, "Caption", Across(kBottom, 105, 80), "Loading...", 58);
+  loading.progress = AddProgressBar(panel, "Bar", At(kBottom, {0, 150}, {820, 72}));
+  loading.loadingText = AddLabel(panel, "Caption", Across(kBottom, 66, 80), "Loading...", 58);
   return panel;
 }
 
@@ -71,9 +73,8 @@ Object& AddPrivacyPanel(Object& canvas, PrivacyPanelManager& manager) {
   Object& holder = AddRect(panel, "Holder", At(kBottom, {0, 500}, {}));
   PopInWhenShown(holder, kPrivacyCardDelay);
   Object& card = AddCard(holder, "WELCOME!", {920, 820});
-  AddParagraph(
-      card, "Text", Across(kTop, -250, 260, 70),
-      "Before you start, please read and accept our privacy policy. It says what the game stores, and why.");
+  AddParagraph(card, "Text", Across(kTop, -250, 260, 70),
+               "Before the chase begins, please read and accept our privacy policy.");
   Label& link =
       AddParagraph(card, "PrivacyLinkButton", At(kBottom, {0, 360}, {560, 144}), "Read the privacy policy");
   link.color = kNeutral;
