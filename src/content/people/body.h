@@ -13,7 +13,8 @@ namespace content {
 /// A jointed, animated person with nothing on yet. Whatever is put on moves with the same joints.
 class Body {
  public:
-  /// Adds its root to `parent`. `controller` names a file in assets/animations/.
+  /// Adds its root to `parent`. `controller` names a file in assets/animations/. `look` must outlast
+  /// this builder, though not the objects that it makes.
   Body(engine::Object& parent, std::string name, const Look& look, std::string_view controller = "person");
 
   engine::Object& root;

@@ -14,16 +14,6 @@ namespace {
 
 using namespace engine;
 
-struct Build {
-  float height, girth, headSize;
-};
-
-const std::map<std::string_view, Build> kBuilds{{"usual", {1, 1, 1}},
-                                                {"slim", {1.01f, 0.9f, 0.98f}},
-                                                {"stout", {0.99f, 1.2f, 1.02f}},
-                                                {"tall", {1.08f, 0.94f, 0.94f}},
-                                                {"short", {0.91f, 1.06f, 1.08f}},
-                                                {"child", {0.72f, 1, 1.24f}}};
 constexpr Color kRouge = Color::Hex(0xFF5A6A);
 constexpr float kLongestPhase = 60;
 
@@ -41,9 +31,9 @@ class Dresser {
   /// From now on, what the wardrobes say about that group replaces what they said before.
   void Join(std::string_view group) {
     for (const auto& wardrobe : {everyone, local}) {
-      if (const auto found = wardrobe->find(group); found != wardrobe->end()) Overlay(open, found->second);
+      if (const auto found = wardrobe->find(group); found != wardrobe->end()) open.Overlay(found->second);
     }
-    Overlay(open, wishes);
+    open.Overlay(wishes);
   }
 
   std::string Pick(const std::string& slot) const { return OneOf(open.options.at(slot), slot); }
@@ -59,11 +49,6 @@ class Dresser {
     std::uint64_t mixed = seed;
     for (const char letter : decision) mixed = mixed * 131 + letter;
     return RandomStream(mixed);
-  }
-
-  static void Overlay(Choices& below, const Choices& above) {
-    for (const auto& [slot, options] : above.options) below.options[slot] = options;
-    for (const auto& [name, colors] : above.colors) below.colors[name] = colors;
   }
 
  private:
@@ -114,33 +99,20 @@ Look Dress(Dresser dresser) {
   return look;
 }
 
-/// Roles are for grown-ups, who come to work without their own odds and ends.
-Choices WishesOf(const Choices& role) {
-  Choices wishes{{{"who", {"man", "woman"}}, {"extra", {"none"}}}, {}};
-  Dresser::Overlay(wishes, role);
-  return wishes;
-}
-
 }  // namespace
 
 Look DrawLook(std::string_view wardrobe, RandomStream& random, std::string_view role) {
-  if (role.empty()) return Dress({wardrobe, random, {}});
-  const auto roles = LoadRoles();
-  const auto found = roles->find(role);
-  if (found == roles->end()) throw AssetError(fmt::format("wardrobes/roles.json: there is no \"{}\"", role));
-  return Dress({wardrobe, random, WishesOf(found->second)});
+  const auto wishes = role.empty() ? Choices() : FindRole(role);
+  if (!wishes) throw AssetError(fmt::format("wardrobes/roles.json: there is no \"{}\"", role));
+  return Dress({wardrobe, random, *wishes});
 }
 
 Look ReadLook(const Data& person, std::string_view wardrobe, RandomStream& random) {
-  Choices wishes;
-  if (const Data* role = person.Find("role")) {
-    const auto roles = LoadRoles();
-    const auto found = roles->find(role->As<std::string>());
-    if (found == roles->end()) role->Fail("is not in wardrobes/roles.json");
-    wishes = WishesOf(found->second);
-  }
-  Dresser::Overlay(wishes, ReadChoices(person));
-  return Dress({wardrobe, random, std::move(wishes)});
+  const Data* role = person.Find("role");
+  auto wishes = role ? FindRole(role->As<std::string>()) : Choices();
+  if (!wishes) role->Fail("is not in wardrobes/roles.json");
+  wishes->Overlay(ReadChoices(person));
+  return Dress({wardrobe, random, *wishes});
 }
 
 }  // namespace content

@@ -19,16 +19,17 @@ const std::map<std::string_view, std::string_view> kFolders{
     {"extra", "extras"}, {"features", "features"}, {"holds", "held"}};
 constexpr std::string_view kOtherSlots[] = {"who", "build", "idle", "walk"};
 constexpr std::string_view kWho[] = {"man", "woman", "boy", "girl"};
-constexpr std::string_view kBuilds[] = {"usual", "slim", "stout", "tall", "short", "child"};
 constexpr std::string_view kGroups[] = {"male", "female",     "child",       "boy",
                                         "girl", "hattedMale", "hattedFemale"};
+
+using Roles = std::map<std::string, Choices, std::less<>>;
 
 AssetCache<Wardrobe> wardrobes;
 AssetCache<Roles> roles;
 
 bool IsKnown(std::string_view slot, const std::string& option) {
   if (slot == "who") return std::ranges::count(kWho, option) > 0;
-  if (slot == "build") return std::ranges::count(kBuilds, option) > 0;
+  if (slot == "build") return kBuilds.contains(option);
   if (!kFolders.contains(slot)) return !AnimatorController::Load("person")->FindClips(option).empty();
   return std::ranges::none_of(SplitNames(option), [&](auto& name) { return FindPiece(slot, name).empty(); });
 }
@@ -70,6 +71,11 @@ Roles ReadRoles(const Data& data) {
 
 }  // namespace
 
+void Choices::Overlay(const Choices& above) {
+  for (const auto& [slot, list] : above.options) options[slot] = list;
+  for (const auto& [name, list] : above.colors) colors[name] = list;
+}
+
 Choices ReadChoices(const Data& data) {
   Choices choices;
   for (const auto& [slot, folder] : kFolders) ReadSlot(data, slot, choices);
@@ -89,8 +95,14 @@ std::shared_ptr<const Wardrobe> LoadWardrobe(std::string_view name) {
                        [&] { return Data::ReadAsset(fmt::format("wardrobes/{}.json", name), ReadWardrobe); });
 }
 
-std::shared_ptr<const Roles> LoadRoles() {
-  return roles.Get("", [] { return Data::ReadAsset("wardrobes/roles.json", ReadRoles); });
+std::optional<Choices> FindRole(std::string_view name) {
+  const auto all = roles.Get("", [] { return Data::ReadAsset("wardrobes/roles.json", ReadRoles); });
+  const auto found = all->find(name);
+  if (found == all->end()) return {};
+  // Roles are for grown-ups, who come to work without their own odds and ends.
+  Choices choices{{{"who", {"man", "woman"}}, {"extra", {"none"}}}, {}};
+  choices.Overlay(found->second);
+  return choices;
 }
 
 std::vector<std::string> SplitNames(std::string_view names) {
