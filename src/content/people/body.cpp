@@ -92,10 +92,8 @@ Object& Body::AddClothes(Layer layer) {
 Object& Body::AddSkeleton() { return Wear("Skeleton", LoadModel("people/skeleton"), Layer::InsideGlass); }
 
 Object& Body::AddCostume(Layer layer, std::string_view boss) {
-  Palette colors;
-  if (const auto skin = look.colors.find("skin"); skin != look.colors.end()) colors.insert(*skin);
   const std::string model = boss.empty() ? "people/thief" : "people/bosses/" + std::string(boss);
-  return Wear("Costume", LoadModel(model, colors), layer);
+  return Wear("Costume", LoadModel(model), layer);
 }
 
 void Body::TakeUpHabits() {

@@ -62,8 +62,10 @@ game::Thief& BuildThief(Object& parent, const Look& disguise) {
 }
 
 game::Thief& BuildHiddenThief(Object& parent, const Look& look, std::string_view idle) {
-  const Look lurker{
-      .models = {}, .colors = look.colors, .idle = std::string(idle), .walk = "sneak", .phase = look.phase};
+  Look lurker;
+  lurker.idle = idle;
+  lurker.walk = "sneak";
+  lurker.phase = look.phase;
   Body body(parent, "HiddenThief", lurker);
   game::Thief& thief = MakeThief(body);
   thief.isHidden = true;
