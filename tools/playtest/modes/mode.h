@@ -14,6 +14,8 @@ struct Mode {
   void (*run)(Arguments& arguments, Report& report);
 };
 
+extern const Mode kBench;
+extern const Mode kBudget;
 extern const Mode kCampaign;
 extern const Mode kMonkey;
 extern const Mode kShots;
