@@ -19,7 +19,8 @@ class Soundtrack : public EngineTest {
  protected:
   Soundtrack() {
     platform.audio = &speaker;
-    Launch({.scenes = {{"Splash", BuildAudioServices}, {"Game", [this](Object& root) { BuildScene(root); }}}});
+    Launch(
+        {.scenes = {{"Splash", BuildAudioServices}, {"Game", [this](Object& root) { BuildScene(root); }}}});
     LoadGame();
   }
   ~Soundtrack() override { app.reset(); }

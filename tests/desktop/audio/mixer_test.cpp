@@ -35,7 +35,8 @@ double Energy(const auto& samples, double fullScale = 1) {
 
 double EnergyOfClip(const std::string& name) {
   constexpr size_t kWavHeader = 44;
-  return Energy(SamplesIn<std::int16_t>(ReadFile(AssetPath("audio/" + name + ".wav")).substr(kWavHeader)), 32768);
+  return Energy(SamplesIn<std::int16_t>(ReadFile(AssetPath("audio/" + name + ".wav")).substr(kWavHeader)),
+                32768);
 }
 
 /// The game's audio service and clips on the real mixer, whose output goes to a file.
@@ -105,7 +106,8 @@ TEST_F(MixedOutput, ADozenScreamsAreTurnedDownNotClipped) {
   Listen(0.7);
   const Samples mix = Recording();
   EXPECT_NEAR(std::max(std::ranges::max(mix), -std::ranges::min(mix)), Limiter::kCeiling, 0.001);
-  const auto flattened = std::ranges::count_if(mix, [](float sample) { return std::abs(sample) > Limiter::kCeiling * 0.999f; });
+  const auto flattened =
+      std::ranges::count_if(mix, [](float sample) { return std::abs(sample) > Limiter::kCeiling * 0.999f; });
   EXPECT_LT(flattened, std::ssize(mix) / 200);
 }
 

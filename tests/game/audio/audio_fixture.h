@@ -32,7 +32,9 @@ class WithAudio : public EngineTest {
       const auto sfx = static_cast<SoundEffect>(i);
       database->soundEffectEntries.push_back({sfx, {std::string(NameOf(sfx))}});
     }
-    database->musicEntries = {{MusicTrack::BossBattle, {}}, {MusicTrack::BossBattle, {"Battle"}}, {MusicTrack::BossBattle, {"Spare"}}};
+    database->musicEntries = {{MusicTrack::BossBattle, {}},
+                              {MusicTrack::BossBattle, {"Battle"}},
+                              {MusicTrack::BossBattle, {"Spare"}}};
     root.AddChild("Audio").Add<AudioController>().audioDatabaseSo = database;
     root.AddChild("Haptics").Add<VibrationManager>().UIPop = {{{0.3f, 0.1f}}};
   }

@@ -9,7 +9,9 @@ namespace {
 
 class ObjectPool : public EngineTest {
  protected:
-  Ref<Object> Spawn(Ref<Object> parent = {}) { return PoolManager::SpawnFromPool(crate, kUp, Quat(), parent); }
+  Ref<Object> Spawn(Ref<Object> parent = {}) {
+    return PoolManager::SpawnFromPool(crate, kUp, Quat(), parent);
+  }
 
   int made = 0;
   const Prefab crate{"Crate", [this](Object&) { ++made; }};

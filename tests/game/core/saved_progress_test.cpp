@@ -28,7 +28,8 @@ TEST_F(SavedProgress, KeysKeepTheSpellingOfExistingSavesAndDeletingRestoresDefau
   Saved::SetSfxVolume(1);
   Saved::SetMusicVolumeLastBase(1);
   Saved::SetThievesFound(1);
-  for (const char* key : {"IsMetaBsesComplete", "IsGameRated", "WeaponUnlocked12", "ScannerUnlocked-1", "MusicVolume", "SfxVolume", "MusicVolumeLastBase", "ThievesFound"}) {
+  for (const char* key : {"IsMetaBsesComplete", "IsGameRated", "WeaponUnlocked12", "ScannerUnlocked-1",
+                          "MusicVolume", "SfxVolume", "MusicVolumeLastBase", "ThievesFound"}) {
     EXPECT_EQ(prefs.GetInt(key), 1) << key;
   }
   Saved::DeleteKey("SfxVolume");

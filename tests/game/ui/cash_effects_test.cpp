@@ -129,7 +129,8 @@ TEST_F(CashEffects, TheGaugeHasStrictBounds) {
   gauge.NeedleTransforms = Scenes::Root().AddChild("Needle");
   gauge.RewardCoins = counter;
   gauge.levelController = Levels();
-  for (const auto& [x, amount] : {std::pair{74.9f, "7500"}, {-75, "4500"}, {239.9f, "4500"}, {-240, "3000"}}) {
+  for (const auto& [x, amount] :
+       {std::pair{74.9f, "7500"}, {-75, "4500"}, {239.9f, "4500"}, {-240, "3000"}}) {
     gauge.NeedleTransforms->SetLocalPosition({x, 0, 0});
     Step();
     EXPECT_EQ(counter.text, amount) << x;

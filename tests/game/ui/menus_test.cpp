@@ -83,7 +83,8 @@ TEST_F(Menus, PillsShowTheRowOfTheNextLevelAndNoneBeyondTheLast) {
     }
     Step();
     std::string row;
-    for (const auto pill : pills.Host().GetAllInChildren<Image>()) row += pill->Host().IsActive() ? pill->sprite.name : "";
+    for (const auto pill : pills.Host().GetAllInChildren<Image>())
+      row += pill->Host().IsActive() ? pill->sprite.name : "";
     return row;
   };
   EXPECT_EQ(visiblePills(1), "gY");
@@ -135,7 +136,8 @@ TEST_F(Menus, ASecondFingerOnANewScenesButtonCountsThoughAnOldCanvasWasKept) {
   InputFeed::Press(0, {10, 10});
   InputFeed::Press(1, {540, 960});
   for (int load = 0; load < 2; ++load) {
-    MakeButton(AddPanel(AddCanvas(Scenes::Root(), "Hud").Host(), "Button", At(kMiddle, {}, {200, 200}), kWhite));
+    MakeButton(
+        AddPanel(AddCanvas(Scenes::Root(), "Hud").Host(), "Button", At(kMiddle, {}, {200, 200}), kWhite));
     Step();
     EXPECT_TRUE(UIInputHelper::IsPointerOverUI());
     Scenes::Load(0);

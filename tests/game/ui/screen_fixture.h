@@ -35,7 +35,9 @@ class WithScreens : public WithAudio {
 
   static LevelController& Levels() { return *LevelController::Instance; }
   static UIController& Screens() { return *UIController::Instance; }
-  static Prefab Blank(std::string name) { return {std::move(name), [](Object&) {}}; }
+  static Prefab Blank(std::string name) {
+    return {std::move(name), [](Object&) {}};
+  }
   static Label& AddText(Object& parent) { return AddLabel(parent, "Text", Stretched(), "", 40); }
   static Image& AddIcon(Object& parent) { return AddImage(parent, "Icon", Stretched(), ""); }
 };
