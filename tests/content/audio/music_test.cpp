@@ -34,7 +34,7 @@ class Soundtrack : public EngineTest {
     scene.root = root;
     scene.levelController = addHidden().Add<LevelController>();
     scene.levelController->levels = {{.bossLevel = true}};
-    scene.levelController->MetaEnvironment = addHidden();
+    scene.levelController->BackgoundObject = addHidden();
     scene.uiController = addHidden().Add<UIController>();
     scene.uiController->gameplayHudPanel = addHidden();
     BuildMusic(scene);
@@ -53,7 +53,7 @@ TEST_F(Soundtrack, ChangesWithTheScreenButPlaysOnThroughAReload) {
   LoadGame();
   scene.uiController->gameplayHudPanel->SetActive(true);
   Run(1s);
-  scene.levelController->MetaEnvironment->SetActive(true);
+  scene.levelController->BackgoundObject->SetActive(true);
   Run(1s);
   EXPECT_THAT(speaker.started, ElementsAre("music_main", "music_chase", "music_building"));
   EXPECT_THAT(speaker.Sounding(), ElementsAre("music_building"));

@@ -4,6 +4,7 @@
 #include "game/audio/audio_fixture.h"
 #include "game/core/level_controller.h"
 #include "game/core/player_prefs_controller.h"
+#include "game/gameplay/tools/weapon_controller.h"
 #include "game/ui/ui_controller.h"
 
 namespace game {
@@ -15,6 +16,7 @@ class WithScreens : public WithAudio {
     Build([](Object& root) {
       root.SetActive(false);
       LevelController::Instance = root.Add<LevelController>();
+      Levels().weaponController = root.Add<WeaponController>();
     });
     Levels().levels = {{.totalthieves = 3, .levelThiefCash = 12.5f, .totalLevelCash = 1500}};
     Build([](Object& root) {
