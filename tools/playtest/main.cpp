@@ -10,7 +10,7 @@ namespace {
 
 enum ExitCode { kPassed = 0, kFailed = 1, kBadUsage = 2 };
 
-const Mode* const kModes[] = {&kCampaign, &kMonkey, &kShots, &kBudget, &kBench};
+const Mode* const kModes[] = {&kCampaign, &kMonkey, &kKills, &kShots, &kBudget, &kBench};
 
 void PrintHelp(std::FILE* stream, std::span<const Mode* const> modes) {
   for (const Mode* mode : modes) {

@@ -17,6 +17,7 @@ struct Mode {
 extern const Mode kBench;
 extern const Mode kBudget;
 extern const Mode kCampaign;
+extern const Mode kKills;
 extern const Mode kMonkey;
 extern const Mode kShots;
 

@@ -47,14 +47,19 @@ struct SteppedDevice final : Device {
 }  // namespace
 
 struct Handset::Machine {
-  std::string SavePath() const { return folder.path + "save.db"; }
+  explicit Machine(const std::string& saveFolder)
+      : folder(saveFolder.empty() ? scratch.emplace().path : saveFolder + '/') {}
 
-  ScratchFolder folder;
+  std::string SavePath() const { return folder + "save.db"; }
+
+  std::optional<ScratchFolder> scratch;
+  std::string folder;
   SteppedDevice device;
-  services::LocalServices services{folder.path, device};
+  services::LocalServices services{folder, device};
 };
 
-Handset::Handset() : machine(std::make_unique<Machine>()), save(machine->SavePath()) {}
+Handset::Handset(const std::string& saveFolder)
+    : machine(std::make_unique<Machine>(saveFolder)), save(machine->SavePath()) {}
 
 Handset::~Handset() = default;
 
@@ -71,7 +76,7 @@ void Handset::Quit() {
   save.emplace(machine->SavePath());
 }
 
-const std::string& Handset::SaveFolder() const { return machine->folder.path; }
+const std::string& Handset::SaveFolder() const { return machine->folder; }
 
 services::LocalSettings& Handset::Services() { return machine->services.Settings(); }
 

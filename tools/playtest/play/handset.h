@@ -30,8 +30,8 @@ struct DeviceRequests {
   std::vector<std::string> openedUrls;
 };
 
-/// A machine with the shipped game and the local services freshly installed: a save folder of its own, a
-/// touch screen, and a clock that runs only when it is stepped. One exists at a time.
+/// A machine with the shipped game and the local services freshly installed: a save folder, a touch screen,
+/// and a clock that runs only when it is stepped. One exists at a time.
 class Handset {
  public:
   std::uint64_t seed = 1;
@@ -42,7 +42,8 @@ class Handset {
   /// Called after every frame.
   std::function<void()> afterFrame;
 
-  Handset();
+  /// With no folder, a fresh one that goes with the handset.
+  explicit Handset(const std::string& saveFolder = "");
   ~Handset();
 
   /// Quits first if the game is running, so only what reached the disk carries over. No frame is run.

@@ -12,6 +12,8 @@ namespace playtest {
 /// returns false instead, as soon as the game stands in the way.
 class Player : public Handset {
  public:
+  using Handset::Handset;
+
   /// Runs frames until `condition` holds. `what` names it in the error.
   void Await(std::string_view what, const std::function<bool()>& condition, Duration limit = 30s);
   void AwaitShowing(std::string_view name);
