@@ -83,6 +83,18 @@ TEST_F(Interstitials, TheGateCountsOnlyGameTimeSinceTheLastOneClosed) {
   EXPECT_EQ(AdEvents().back(), "Show AppLovin lvldone_1");
 }
 
+TEST_F(Interstitials, MovingOnFromAWonLevelShowsOneOnceTheGateIsOpen) {
+  Services().remoteValues["AdFrequencyTime"] = "0";
+  StartLevel(2);
+  bot.WinLevel();
+  Await("the level's interstitial", [this] {
+    if (!Showing("TestAd")) bot.Act();
+    return Showing("TestAd");
+  });
+  EXPECT_TRUE(ShowsAdOf(kMediationFooter));
+  EXPECT_EQ(AdEvents().back(), "Show AppLovin lvldone_1");
+}
+
 TEST_F(Interstitials, ClosingTheSecondNetworksOneRestartsTheGate) {
   Services().remoteValues["AdFrequencyTime"] = "60";
   LaunchWith(AdRoad::NoFill);
