@@ -110,6 +110,17 @@ TEST_F(Interstitials, ClosingTheSecondNetworksOneRestartsTheGate) {
   EXPECT_FALSE(Showing("TestAd"));
 }
 
+TEST_F(Interstitials, OneOnScreenTakesEveryTouchAndHoldsTheGameStill) {
+  StartLevel(2);
+  LeaveAndReturn();
+  ASSERT_TRUE(Showing("TestAd"));
+  EXPECT_TRUE(Application::IsPaused());
+  EXPECT_FALSE(CanTap("PauseButton"));
+  WatchAd();
+  EXPECT_FALSE(Application::IsPaused());
+  EXPECT_TRUE(CanTap("PauseButton"));
+}
+
 // What shows when the application comes back to the front, after what took it away.
 struct ReturnCase {
   std::string name;

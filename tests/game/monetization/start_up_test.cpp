@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/base/assets.h"
 #include "monetization_flow.h"
 
 namespace {
@@ -51,6 +52,9 @@ TEST_F(StartUp, PrivacyIsAskedOnceAndAnyNonZeroAnswerCounts) {
   Launch();
   AwaitShowing("PrivacyPanel");
   EXPECT_FALSE(Showing("LoadingPanel"));
+  Tap("PrivacyLinkButton");
+  std::ifstream publisher(engine::AssetPath("config/publisher.json"));
+  EXPECT_THAT(Requests().openedUrls, ElementsAre(nlohmann::json::parse(publisher)["privacyPolicyUrl"]));
   Tap("PrivacyAcceptButton");
   EXPECT_TRUE(Showing("LoadingPanel"));
   EXPECT_EQ(Save().GetInt("PrivacyPolicyAccepted"), 1);
