@@ -121,11 +121,13 @@ TEST_F(Interstitials, OneOnScreenTakesEveryTouchAndHoldsTheGameStill) {
   EXPECT_TRUE(CanTap("PauseButton"));
 }
 
+class Returning;
+
 // What shows when the application comes back to the front, after what took it away.
 struct ReturnCase {
   std::string name;
   AdRoad mediation;
-  void (*leave)(AdsFlow&);
+  void (Returning::*leave)();
   bool showsAnAd;
   int rewards;
   std::string appOpenFrom = "AppLovin";
@@ -154,7 +156,7 @@ class Returning : public AdsFlow, public testing::WithParamInterface<ReturnCase>
 TEST_P(Returning, OnlyAReturnFromElsewhereShowsTheAppOpenInterstitial) {
   const ReturnCase& road = GetParam();
   LaunchWith(road.mediation);
-  road.leave(*this);
+  (this->*road.leave)();
   Run(0.5s);
   EXPECT_EQ(Showing("TestAd"), road.showsAnAd);
   if (road.showsAnAd) {
@@ -167,24 +169,16 @@ TEST_P(Returning, OnlyAReturnFromElsewhereShowsTheAppOpenInterstitial) {
 
 INSTANTIATE_TEST_SUITE_P(
     , Returning,
-    testing::Values(ReturnCase{"LeavingTheApp", AdRoad::Work,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).LeaveTheApp(); }, true, 0},
-                    ReturnCase{"LeavingTheAppWithNoMediatedAd", AdRoad::NoFill,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).LeaveTheApp(); }, true, 0,
-                               "Admob"},
-                    ReturnCase{"MediatedInterstitial", AdRoad::Work,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).WatchInterstitial(); }, false, 0},
-                    ReturnCase{"MediatedRewardWatched", AdRoad::Work,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).WatchReward(); }, false, 1},
-                    ReturnCase{"MediatedRewardSkipped", AdRoad::Work,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).SkipReward(); }, false, 0},
-                    ReturnCase{"SecondNetworkInterstitial", AdRoad::NoFill,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).WatchInterstitial(); }, false, 0},
-                    ReturnCase{"SecondNetworkRewardWatched", AdRoad::NoFill,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).WatchReward(); }, false, 1},
-                    ReturnCase{"SecondNetworkRewardSkipped", AdRoad::NoFill,
-                               [](AdsFlow& t) { static_cast<Returning&>(t).SkipReward(); }, true, 1,
-                               "Admob"}),
+    testing::Values(
+        ReturnCase{"LeavingTheApp", AdRoad::Work, &Returning::LeaveTheApp, true, 0},
+        ReturnCase{"LeavingTheAppWithNoMediatedAd", AdRoad::NoFill, &Returning::LeaveTheApp, true, 0,
+                   "Admob"},
+        ReturnCase{"MediatedInterstitial", AdRoad::Work, &Returning::WatchInterstitial, false, 0},
+        ReturnCase{"MediatedRewardWatched", AdRoad::Work, &Returning::WatchReward, false, 1},
+        ReturnCase{"MediatedRewardSkipped", AdRoad::Work, &Returning::SkipReward, false, 0},
+        ReturnCase{"SecondNetworkInterstitial", AdRoad::NoFill, &Returning::WatchInterstitial, false, 0},
+        ReturnCase{"SecondNetworkRewardWatched", AdRoad::NoFill, &Returning::WatchReward, false, 1},
+        ReturnCase{"SecondNetworkRewardSkipped", AdRoad::NoFill, &Returning::SkipReward, true, 1, "Admob"}),
     [](const auto& info) { return info.param.name; });
 
 class Rewarded : public AdsFlow {};
