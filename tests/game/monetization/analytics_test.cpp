@@ -1,11 +1,13 @@
 // What the analytics hub hands on, and when.
 
+#include <filesystem>
 #include <fstream>
 #include "engine/base/assets.h"
 #include "game/monetization/analytics/analytics_manager_brix.h"
 #include "game/monetization/analytics/analytics_records.h"
 
 #include "monetization_flow.h"
+#include "services/local/local_analytics.h"
 
 namespace {
 
@@ -66,6 +68,19 @@ TEST_F(Hub, NoKeyOrTokenReachesTheRecordsOrTheLog) {
     EXPECT_THAT(text, testing::Not(testing::HasSubstr(secret)));
     EXPECT_EQ(log.Count(secret), 0) << secret;
   }
+}
+
+TEST_F(Hub, TheRecordsStayBoundedAndKeepOneFileOfThoseBefore) {
+  Launch();
+  Run(1s);
+  const std::string text(200, 'x');
+  for (int call = 0; call < 8000; ++call) Facade().CustomBtnEvent(text);
+  const auto size = std::filesystem::file_size(SaveFolder() + "analytics.jsonl");
+  const auto old = std::filesystem::file_size(SaveFolder() + "analytics.old.jsonl");
+  EXPECT_LE(old, services::LocalAnalytics::kLargestFile + 512);
+  EXPECT_GE(old, services::LocalAnalytics::kLargestFile);
+  EXPECT_LT(size, services::LocalAnalytics::kLargestFile);
+  EXPECT_EQ(Records().back()["event"], "BTN_" + text);
 }
 
 }  // namespace
