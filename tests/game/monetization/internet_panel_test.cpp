@@ -48,6 +48,7 @@ class NoInternet : public WithAudio {
     });
     Step();
   }
+  ~NoInternet() override { app.reset(); }
 
   void TapOk() {
     panel->OnOkInternetConnectionPanel();
