@@ -4,7 +4,6 @@
 
 #include "engine/application.h"
 #include "game/core/controller.h"
-#include "services/mediation.h"
 
 using game::AdsManager;
 
@@ -51,17 +50,11 @@ std::vector<bool> MonetizationFlow::ConsentsHandedOn() const {
 }
 
 void MonetizationFlow::AwaitAdNetworks() {
-  Await(
-      "both ad networks", [this] { return (DismissInterruption(), AdsManager::IsAdmobInitSuccess()); }, 60s);
-}
-
-void MonetizationFlow::AwaitMediatedAds() {
-  AwaitAdNetworks();
-  Await("the mediated ads to load", [this] {
-    return Ads().IsBannerAdAvailable() &&
-           services::Mediation().Interstitial().IsReady(Ads().InterstitialAdUnitId) &&
-           services::Mediation().Rewarded().IsReady(Ads().RewardedAdUnitId);
-  });
+  const auto upAfterAnyCard = [this] {
+    DismissInterruption();
+    return AdsManager::IsAdmobInitSuccess();
+  };
+  Await("both ad networks", upAfterAnyCard, 60s);
 }
 
 void MonetizationFlow::LeaveAndReturn() {

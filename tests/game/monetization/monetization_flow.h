@@ -23,8 +23,6 @@ class MonetizationFlow : public FlowTest {
 
   /// Gets past the privacy panel and any consent form, until both ad networks are up.
   void AwaitAdNetworks();
-  /// Until the mediation network holds an interstitial and a rewarded ad.
-  void AwaitMediatedAds();
   /// Leaves the application for a moment, as a player who checks a message.
   void LeaveAndReturn();
   /// Asks for a rewarded ad as the game's buttons do; the number of rewards granted is counted.
