@@ -1,0 +1,107 @@
+#include "game/ui/loadout.h"
+#include "content/screens/catalogue.h"
+#include "flow_test.h"
+#include "game/gameplay/tools/equipable_manager.h"
+
+namespace {
+
+using game::EquipableManager;
+using game::PlayerPrefsController;
+
+/// The tile of the item saved under that index, on the loadout panel that is open.
+Ref<game::LoadoutItem> Tile(int index) {
+  const Ref<Object> tile = Shown(fmt::format("Item{}Button", index));
+  return tile ? tile->Get<game::LoadoutItem>() : nullptr;
+}
+
+class LoadoutFlow : public FlowTest {
+ protected:
+  /// A player past the first level, on the menu, with that loadout open.
+  void OpenLoadout(std::string_view button) {
+    SeedLevel(2);
+    Restart();
+    Tap(button);
+    Run(1s);
+  }
+
+  /// Taps a locked item and checks that it is only previewed, then unlocks it for an ad.
+  void PreviewAndUnlock(int index, int (*selected)()) {
+    const Ref<Object> model = Tile(index)->Model();
+    const Vec3 restScale = model->LocalScale();
+    Tap(fmt::format("Item{}Button", index));
+    Run(1.2s);
+    EXPECT_TRUE(model->IsActive());
+    EXPECT_LT(Distance(model->LocalScale(), restScale), 0.01f) << "the reveal did not end at full size";
+    EXPECT_TRUE(Showing(fmt::format("Item{}Button/Price", index)));
+    EXPECT_EQ(selected(), 0) << "a locked item was chosen";
+
+    Tap("UnlockButton");
+    WatchAd();
+    EXPECT_EQ(selected(), index);
+    EXPECT_FALSE(Showing("UnlockButton"));
+    EXPECT_FALSE(Showing(fmt::format("Item{}Button/Price", index)));
+    EXPECT_TRUE(model->IsActive());
+  }
+
+  void PlayAfterClosing() {
+    Tap("BackButton");
+    Await("the menu", [] { return CanTap("PlayButton"); });
+    Run(0.6s);
+    Play();
+  }
+
+  const content::Catalogue catalogue = content::ReadCatalogue();
+};
+
+TEST_F(LoadoutFlow, ALockedWeaponIsPreviewedThenUnlockedForAnAdAndFiredInTheNextLevel) {
+  constexpr int kLocked = 2;
+  ASSERT_GT(catalogue.weapons[kLocked].price, 0);
+  OpenLoadout("WeaponsButton");
+  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedWeapon);
+  EXPECT_EQ(TextOf("WeaponSelectPanel/ItemName"), catalogue.weapons[kLocked].name);
+
+  PlayAfterClosing();
+  TakeWeapon();
+  EXPECT_EQ(EquipableManager::Instance->SelectedWeapon(),
+            EquipableManager::Instance->availableWeapons[kLocked]);
+  EXPECT_TRUE(EquipableManager::Instance->availableWeapons[kLocked]->IsActive());
+  const std::size_t atLarge = ThievesAtLarge().size();
+  Shoot(AnyThief());
+  Run(0.5s);
+  EXPECT_EQ(ThievesAtLarge().size(), atLarge - 1);
+}
+
+TEST_F(LoadoutFlow, AnUnlockedScannerIsTheOneInHandAndItScans) {
+  constexpr int kLocked = 1;
+  ASSERT_GT(catalogue.scanners[kLocked].price, 0);
+  OpenLoadout("ScannersButton");
+  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedScanner);
+
+  PlayAfterClosing();
+  TakeScanner();
+  EXPECT_EQ(EquipableManager::Instance->SelectedScanner(),
+            EquipableManager::Instance->availableScanners[kLocked]);
+  Scan(AnyThief());
+}
+
+TEST_F(LoadoutFlow, ARefusedAdUnlocksNothingAndAFreeItemIsEquippedAtATap) {
+  OpenLoadout("WeaponsButton");
+  // The other network's ad, which stands in while this one loads, pays even when it is cut short.
+  Await("a rewarded ad to load", [this] { return log.Count("Rewarded ad loaded") > 0; });
+  Tap("Item3Button");
+  Tap("UnlockButton");
+  Await("the ad", [] { return CanTap("TestAdSkipButton"); });
+  Run(0.5s);
+  Tap("TestAdSkipButton");
+  Await("the game to resume", [] { return !Application::IsPaused(); });
+  Run(0.5s);
+  EXPECT_TRUE(CanTap("UnlockButton"));
+  EXPECT_EQ(PlayerPrefsController::GetWeaponUnlocked(3), 0);
+
+  Tap("Item0Button");
+  Run(0.5s);
+  EXPECT_FALSE(Showing("UnlockButton"));
+  EXPECT_EQ(PlayerPrefsController::GetSelectedWeapon(), 0);
+}
+
+}  // namespace
