@@ -14,6 +14,15 @@ Ref<game::LoadoutItem> Tile(int index) {
   return tile ? tile->Get<game::LoadoutItem>() : nullptr;
 }
 
+/// The names of the screen's parts that are shown at other than full size.
+std::vector<std::string> ShrunkPartsOf(std::string_view screen) {
+  std::vector<std::string> shrunk;
+  for (const auto& part : Shown(screen)->Children()) {
+    if (part->IsActiveSelf() && Distance(part->LocalScale(), kOne) > 0.001f) shrunk.push_back(part->name);
+  }
+  return shrunk;
+}
+
 class LoadoutFlow : public FlowTest {
  protected:
   /// A player past the first level, on the menu, with that loadout open.
@@ -102,6 +111,22 @@ TEST_F(LoadoutFlow, ARefusedAdUnlocksNothingAndAFreeItemIsEquippedAtATap) {
   Run(0.5s);
   EXPECT_FALSE(Showing("UnlockButton"));
   EXPECT_EQ(PlayerPrefsController::GetSelectedWeapon(), 0);
+}
+
+TEST_F(LoadoutFlow, WhatShrankAwayIsAtFullSizeWhenNextShown) {
+  OpenLoadout("WeaponsButton");
+  for (int visit = 0; visit < 2; ++visit) {
+    for (const std::string_view loadout : {"Weapons", "Scanners"}) {
+      Tap("BackButton");
+      AwaitShowing("MainMenuPanel");
+      Run(1.5s);
+      EXPECT_THAT(ShrunkPartsOf("MainMenuPanel"), testing::IsEmpty());
+      Tap(fmt::format("{}Button", loadout));
+      Run(1.5s);
+      const std::string panel = loadout == "Weapons" ? "WeaponSelectPanel" : "ScannerSelectPanel";
+      EXPECT_THAT(ShrunkPartsOf(panel), testing::IsEmpty()) << panel;
+    }
+  }
 }
 
 }  // namespace

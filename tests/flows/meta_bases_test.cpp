@@ -107,4 +107,38 @@ TEST_F(BasesFlow, TheLastBaseIsFinishedAndTheBasesAreOfferedNoMore) {
   EXPECT_EQ(LevelNumber(), kLevelBeforeBases + 1);
 }
 
+TEST_F(BasesFlow, TheMenusMapsButtonBrowsesTheBasesFromTheOneBeingBuilt) {
+  SeedFinishedBases(1);
+  Save().SetInt("ActiveMetaBaseIndex", 1);
+  Save().SetFloat("BuildProgress_Base1_Building0", 0.5f);
+  SeedLevel(kLevelBeforeBases + 1);
+  Restart();
+  Tap("MapsButton");
+  AwaitShowing("MenuMapsPanel");
+  Run(1s);
+  const auto shows = [this](int base) {
+    EXPECT_EQ(TextOf("MenuMapsPanel/Title"), plans[base].name);
+    EXPECT_EQ(TextOf("MenuMapsPanel/Counter"), fmt::format("{}/{}", base + 1, plans.size()));
+  };
+  shows(1);
+  EXPECT_EQ(TextOf("MenuMapsPanel/Status"), plans[1].buildings[0].name + "  50%");
+
+  for (const int base : {2, 3}) {
+    Tap("NextButton");
+    Run(0.6s);
+    shows(base);
+  }
+  EXPECT_FALSE(CanTap("NextButton")) << "the carousel went round";
+  for (const int base : {2, 1, 0}) {
+    Tap("PreviousButton");
+    Run(0.6s);
+    shows(base);
+  }
+  EXPECT_EQ(TextOf("MenuMapsPanel/Status"), "Complete!");
+  EXPECT_FALSE(CanTap("PreviousButton"));
+
+  Tap("CloseBasesButton");
+  Await("the menu", [] { return CanTap("PlayButton"); });
+}
+
 }  // namespace
