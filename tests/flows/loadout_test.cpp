@@ -71,8 +71,8 @@ TEST_F(LoadoutFlow, ALockedWeaponIsPreviewedThenUnlockedForAnAdAndFiredInTheNext
 
   PlayAfterClosing();
   TakeWeapon();
-  EXPECT_EQ(EquipableManager::Instance->SelectedWeapon(),
-            EquipableManager::Instance->availableWeapons[kLocked]);
+  EXPECT_EQ(EquipableManager::Instance->SelectedWeapon()->Path(),
+            EquipableManager::Instance->availableWeapons[kLocked]->Path());
   EXPECT_TRUE(EquipableManager::Instance->availableWeapons[kLocked]->IsActive());
   const std::size_t atLarge = ThievesAtLarge().size();
   Shoot(AnyThief());
@@ -88,9 +88,28 @@ TEST_F(LoadoutFlow, AnUnlockedScannerIsTheOneInHandAndItScans) {
 
   PlayAfterClosing();
   TakeScanner();
-  EXPECT_EQ(EquipableManager::Instance->SelectedScanner(),
-            EquipableManager::Instance->availableScanners[kLocked]);
+  EXPECT_EQ(EquipableManager::Instance->SelectedScanner()->Path(),
+            EquipableManager::Instance->availableScanners[kLocked]->Path());
   Scan(AnyThief());
+}
+
+TEST_F(LoadoutFlow, AWeaponChosenWhileTheHandsAreUpBehindTheMenuIsTheOneInHand) {
+  constexpr int kLocked = 4;
+  StartLevel(2);
+  TakeWeapon();
+  // The level waits behind the menu, hands and all.
+  Tap("PauseButton");
+  Tap("QuitToMenuButton");
+  Tap("WeaponsButton");
+  Run(1s);
+  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedWeapon);
+
+  PlayAfterClosing();
+  TakeWeapon();
+  EXPECT_EQ(EquipableManager::Instance->SelectedWeapon()->Path(),
+            EquipableManager::Instance->availableWeapons[kLocked]->Path());
+  EXPECT_TRUE(EquipableManager::Instance->availableWeapons[kLocked]->IsActive());
+  EXPECT_FALSE(EquipableManager::Instance->availableWeapons[0]->IsActive());
 }
 
 TEST_F(LoadoutFlow, ARefusedAdUnlocksNothingAndAFreeItemIsEquippedAtATap) {
