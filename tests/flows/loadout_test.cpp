@@ -1,5 +1,6 @@
 #include "game/ui/loadout.h"
 #include "content/screens/catalogue.h"
+#include "engine/animation/animator.h"
 #include "flow_test.h"
 #include "game/gameplay/tools/equipable_manager.h"
 
@@ -78,6 +79,17 @@ TEST_F(LoadoutFlow, ALockedWeaponIsPreviewedThenUnlockedForAnAdAndFiredInTheNext
   Shoot(AnyThief());
   Run(0.5s);
   EXPECT_EQ(ThievesAtLarge().size(), atLarge - 1);
+}
+
+TEST_F(LoadoutFlow, EveryWeaponOnShowFiresItsBeamAtTheDummyWhichFalls) {
+  OpenLoadout("WeaponsButton");
+  const Ref<Animator> dummy = Shown("Dummy")->Get<Animator>();
+  for (int index = 0; index < std::ssize(catalogue.weapons); ++index) {
+    Tap(fmt::format("Item{}Button", index));
+    const std::string beam = fmt::format("Weapon{}/Beam", index);
+    Await(
+        beam, [&] { return Showing(beam) && dummy->GetBool("Fall"); }, 5s);
+  }
 }
 
 TEST_F(LoadoutFlow, AnUnlockedScannerIsTheOneInHandAndItScans) {
