@@ -10,6 +10,15 @@ class BasesFlow : public MetaFlow {
     return price;
   }
 
+  /// Of the first building on show, those still squatting on it.
+  static int Squatters() {
+    int squatting = 0;
+    for (const game::CharacterConfig& squatter : ShownBase()->metaBuilding.front()->charactersOnBuilding) {
+      squatting += squatter.characterTransform->IsActiveSelf();
+    }
+    return squatting;
+  }
+
   const std::vector<content::BasePlan> plans = content::ReadBasePlans();
 };
 
@@ -23,10 +32,15 @@ TEST_F(BasesFlow, ABaseIsBuiltAcrossARestartAndGivesWayToTheNext) {
   EXPECT_GT(spent, 0);
   EXPECT_NEAR(CashBuiltInto(*ShownBase()), spent, 0.1f);
   const std::string status = TextOf("BuildPanel/Status");
+  // Thrown off, and gone once they have flown.
+  Run(3.5s);
+  const int squatters = Squatters();
+  EXPECT_LT(squatters, std::ssize(plans[0].buildings[0].squatters));
 
   SkipIntoBases();
   EXPECT_EQ(BaseName(), plans[0].name);
   EXPECT_EQ(TextOf("BuildPanel/Status"), status);
+  EXPECT_EQ(Squatters(), squatters);
   BuildUntil("the base to be finished", [] { return Showing("BuildPanel/Cheer"); });
   EXPECT_EQ(TextOf("BuildPanel/Cheer"), "BASE COMPLETE!");
   EXPECT_NEAR(kCash - Cash(), PriceOf(plans[0]), 0.1f) << "cash was lost or made on the way";
