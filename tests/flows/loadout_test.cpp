@@ -45,9 +45,11 @@ class LoadoutFlow : public FlowTest {
     EXPECT_TRUE(Showing(fmt::format("Item{}Button/Price", index)));
     EXPECT_EQ(selected(), 0) << "a locked item was chosen";
 
+    const int cash = Cash();
     Tap("UnlockButton");
     WatchAd();
     EXPECT_EQ(selected(), index);
+    EXPECT_EQ(Cash(), cash) << "the price was charged";
     EXPECT_FALSE(Showing("UnlockButton"));
     EXPECT_FALSE(Showing(fmt::format("Item{}Button/Price", index)));
     EXPECT_TRUE(model->IsActive());

@@ -75,6 +75,23 @@ TEST_F(Menus, TheSettingsBarEndsAsItsLastToggleLeftItAndOnlySwitchingOnBuzzes) {
   }
 }
 
+TEST_F(Menus, TheSwitchesClickAfterTheChangeSoOnlyMutingTheSoundIsSilent) {
+  auto& settings = Scenes::Root().AddChild("Settings").Add<SettingBar>();
+  settings.musicButton = MakeButton(AddIcon(settings.Host()));
+  settings.soundButton = MakeButton(AddIcon(settings.Host()));
+  Step();
+  const auto clicks = [&] { return std::ranges::count(speaker.started, "ButtonClick"); };
+  for (const auto& [button, clicked] : {std::pair{settings.musicButton, 1},
+                                        {settings.soundButton, 0},
+                                        {settings.soundButton, 1},
+                                        {settings.musicButton, 1}}) {
+    const auto before = clicks();
+    button->onClick.Raise();
+    EXPECT_EQ(clicks() - before, clicked) << button->Host().name;
+  }
+  EXPECT_FALSE(Audio().IsMusicMuted() || Audio().IsSfxMuted());
+}
+
 TEST_F(Menus, PillsShowTheRowOfTheNextLevelAndNoneBeyondTheLast) {
   const auto visiblePills = [&](int level) {
     PlayerPrefsController::SetCurrentLevel(level);
