@@ -1,3 +1,4 @@
+#include "game/meta/meta_builder.h"
 #include "meta_flow.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
 
   Tap("HelicopterButton");
   WatchAd();
-  EXPECT_EQ(Cash(), 202);
+  EXPECT_EQ(Cash(), 2 + game::MetaBuilder::kHelicopterCash);
   EXPECT_FALSE(Showing("HelicopterButton"));
   EXPECT_FALSE(Showing("NoThanksButton"));
   Run(4.5s);
@@ -137,13 +138,13 @@ TEST_F(BasesFlow, TheMenusMapsButtonBrowsesTheBasesFromTheOneBeingBuilt) {
   shows(1);
   EXPECT_EQ(TextOf("MenuMapsPanel/Status"), plans[1].buildings[0].name + "  50%");
 
-  for (const int base : {2, 3}) {
+  for (int base = 2; base < std::ssize(plans); ++base) {
     Tap("NextButton");
     Run(0.6s);
     shows(base);
   }
   EXPECT_FALSE(CanTap("NextButton")) << "the carousel went round";
-  for (const int base : {2, 1, 0}) {
+  for (int base = std::ssize(plans) - 2; base >= 0; --base) {
     Tap("PreviousButton");
     Run(0.6s);
     shows(base);
