@@ -107,23 +107,35 @@ TEST_F(LoadoutFlow, AnUnlockedScannerIsTheOneInHandAndItScans) {
   Scan(AnyThief());
 }
 
-TEST_F(LoadoutFlow, AWeaponChosenWhileTheHandsAreUpBehindTheMenuIsTheOneInHand) {
-  constexpr int kLocked = 4;
+TEST_F(LoadoutFlow, AToolChosenWhileTheHandsAreUpBehindTheMenuIsTheOneInHand) {
+  constexpr int kWeapon = 4;
+  constexpr int kScanner = 3;
   StartLevel(2);
   TakeWeapon();
-  // The level waits behind the menu, hands and all.
-  Tap("PauseButton");
-  Tap("QuitToMenuButton");
-  Tap("WeaponsButton");
-  Run(1s);
-  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedWeapon);
+  const auto quitToMenuFor = [this](std::string_view loadout) {
+    // The level waits behind the menu, hands and all.
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    Tap(loadout);
+    Run(1s);
+  };
+  const Ref<EquipableManager> equipment = EquipableManager::Instance;
 
+  quitToMenuFor("WeaponsButton");
+  PreviewAndUnlock(kWeapon, PlayerPrefsController::GetSelectedWeapon);
   PlayAfterClosing();
   TakeWeapon();
-  EXPECT_EQ(EquipableManager::Instance->SelectedWeapon()->Path(),
-            EquipableManager::Instance->availableWeapons[kLocked]->Path());
-  EXPECT_TRUE(EquipableManager::Instance->availableWeapons[kLocked]->IsActive());
-  EXPECT_FALSE(EquipableManager::Instance->availableWeapons[0]->IsActive());
+  EXPECT_EQ(equipment->SelectedWeapon()->Path(), equipment->availableWeapons[kWeapon]->Path());
+  EXPECT_TRUE(equipment->availableWeapons[kWeapon]->IsActive());
+  EXPECT_FALSE(equipment->availableWeapons[0]->IsActive());
+
+  quitToMenuFor("ScannersButton");
+  PreviewAndUnlock(kScanner, PlayerPrefsController::GetSelectedScanner);
+  PlayAfterClosing();
+  TakeScanner();
+  EXPECT_EQ(equipment->SelectedScanner()->Path(), equipment->availableScanners[kScanner]->Path());
+  EXPECT_TRUE(equipment->availableScanners[kScanner]->IsActive());
+  EXPECT_FALSE(equipment->availableScanners[0]->IsActive());
 }
 
 TEST_F(LoadoutFlow, ARefusedAdUnlocksNothingAndAFreeItemIsEquippedAtATap) {
