@@ -17,6 +17,13 @@ Button& AddBarButton(Object& bar, std::string name, std::string sprite, Color co
 
 Ref<Image> IconOf(Ref<Button> button) { return button->Host().Find("Icon")->Get<Image>(); }
 
+/// A switch that is off is grayed, whatever its colour when on.
+void GrayWhenOff(Button& button, Color on) {
+  KeepUpToDate(button.Host(), [button = Ref(&button), icon = IconOf(button), on] {
+    SetButtonColor(*button, icon->sprite.name.ends_with("_off") ? kOff : on);
+  });
+}
+
 /// The bar stays the one owner of the setting: this presses its button and copies its icon.
 void AddTwin(Object& parent, float x, Ref<Button> original, std::string caption) {
   Button& twin = AddIconButton(parent, original->Host().name, At(kMiddle, {x, 0}, {200, 210}), {}, kNeutral,
@@ -24,6 +31,7 @@ void AddTwin(Object& parent, float x, Ref<Button> original, std::string caption)
   twin.onClick.Add(original, [original] { original->onClick.Raise(); });
   KeepUpToDate(twin.Host(),
                [icon = IconOf(twin), source = IconOf(original)] { icon->sprite = source->sprite; });
+  GrayWhenOff(twin, kNeutral);
 }
 
 }  // namespace
@@ -46,12 +54,14 @@ game::SettingBar& AddSettingsBar(const Screens& screens, Object& parent) {
   bar.musicButton = AddBarButton(strip, "MusicButton", bar.musicOnSprite.name);
   bar.soundButton = AddBarButton(strip, "SoundButton", bar.soundOnSprite.name);
   bar.vibrationButton = AddBarButton(strip, "VibrationButton", bar.vibrationOnSprite.name);
-  bar.privacyPolicyButton = AddBarButton(strip, "PrivacyPolicyButton", "shield", kOff);
+  bar.privacyPolicyButton = AddBarButton(strip, "PrivacyPolicyButton", "shield", kNeutral);
   bar.musicButtonImage = IconOf(bar.musicButton);
   bar.soundButtonImage = IconOf(bar.soundButton);
   bar.vibrationButtonImage = IconOf(bar.vibrationButton);
   bar.privacyPolicyButtonImage = IconOf(bar.privacyPolicyButton);
-  AddBarButton(strip, "MoreSettingsButton", "more", kOff)
+  for (const Ref<Button> button : {bar.musicButton, bar.soundButton, bar.vibrationButton})
+    GrayWhenOff(*button, kGo);
+  AddBarButton(strip, "MoreSettingsButton", "more", kNeutral)
       .onClick.Add(screens.ui, &UIController::OnOpenSettingsButtonPressed);
 
   Button& gear = AddIconButton(parent, "SettingsButton", At(kMiddle, {}, kSquareButton), "gear");

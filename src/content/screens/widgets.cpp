@@ -78,6 +78,11 @@ Button& AddButton(Object& parent, std::string name, const Place& place, Color co
   return MakeLivelyButton(lip);
 }
 
+void SetButtonColor(Button& button, Color color) {
+  button.Host().Get<Image>()->color = Darker(color);
+  button.Host().Find("Face")->Get<Image>()->color = color;
+}
+
 Button& AddTextButton(Object& parent, std::string name, const Place& place, std::string text, Color color) {
   Button& button = AddButton(parent, std::move(name), place, color);
   AddCaption(button.Host(), std::move(text), 0);

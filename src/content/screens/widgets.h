@@ -44,6 +44,8 @@ Object& AddScreen(Object& parent, std::string name, Color backdrop = kDim);
 Button& MakeLivelyButton(Graphic& face);
 /// Rounded, with a lip, and with nothing on it.
 Button& AddButton(Object& parent, std::string name, const Place& place, Color color);
+/// Paints a button made by `AddButton` anew.
+void SetButtonColor(Button& button, Color color);
 /// Its label is the child "Caption".
 Button& AddTextButton(Object& parent, std::string name, const Place& place, std::string text,
                       Color color = kGo);

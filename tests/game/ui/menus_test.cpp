@@ -1,5 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/device/input.h"
+#include "engine/physics/collider.h"
 #include "game/gameplay/characters/characters.h"
+#include "game/gameplay/tools/gun_controller.h"
+#include "game/gameplay/tools/weapon_identifier.h"
+#include "game/gameplay/tools/weapon_script_main_menu.h"
 #include "game/ui/custom_button_behaviour.h"
 #include "game/ui/main_menu_proression.h"
 #include "game/ui/screen_fixture.h"
@@ -68,6 +73,23 @@ TEST_F(Menus, TheSettingsBarEndsAsItsLastToggleLeftItAndOnlySwitchingOnBuzzes) {
     settings.vibrationButton->onClick.Raise();
     EXPECT_EQ(device.vibrations, vibrations);
   }
+}
+
+TEST_F(Menus, TheSwitchesClickAfterTheChangeSoOnlyMutingTheSoundIsSilent) {
+  auto& settings = Scenes::Root().AddChild("Settings").Add<SettingBar>();
+  settings.musicButton = MakeButton(AddIcon(settings.Host()));
+  settings.soundButton = MakeButton(AddIcon(settings.Host()));
+  Step();
+  const auto clicks = [&] { return std::ranges::count(speaker.started, "ButtonClick"); };
+  for (const auto& [button, clicked] : {std::pair{settings.musicButton, 1},
+                                        {settings.soundButton, 0},
+                                        {settings.soundButton, 1},
+                                        {settings.musicButton, 1}}) {
+    const auto before = clicks();
+    button->onClick.Raise();
+    EXPECT_EQ(clicks() - before, clicked) << button->Host().name;
+  }
+  EXPECT_FALSE(Audio().IsMusicMuted() || Audio().IsSfxMuted());
 }
 
 TEST_F(Menus, PillsShowTheRowOfTheNextLevelAndNoneBeyondTheLast) {
@@ -144,6 +166,71 @@ TEST_F(Menus, ASecondFingerOnANewScenesButtonCountsThoughAnOldCanvasWasKept) {
     Step();
   }
   EXPECT_FALSE(UIInputHelper::IsPointerOverUI());
+}
+
+TEST_F(Menus, TheShowcaseFiresOnItsOwnAtTheMovingDummyAndStartsOverWhenShownAgain) {
+  Ref<Object> weapon, dummy;
+  Build([&](Object& root) {
+    dummy = root.AddChild("Dummy", {0, 0, 5});
+    dummy->Add<Collider>(Collider::Box{kOne}, Vec3(0, 1, 0));
+    dummy->Add<Animator>("dummy");
+    dummy->Add<PlayerHitController>();
+    weapon = root.AddChild("Weapon");
+    weapon->Add<WeaponIdentifier>().weaponType = WeaponType::Fire;
+    auto& demo = weapon->Add<WeaponScriptMainMenu>();
+    demo.FirePoint = weapon->AddChild("Muzzle");
+    demo.BeamSources = {Blank("Beam")};
+    demo.shootTarget = demo.AnimatorParent = dummy;
+  });
+  const auto beam = [&] { return weapon->Find("Beam"); };
+  const auto shots = [&] { return std::ranges::count(speaker.started, "FireWeapon"); };
+  const auto falls = [&] { return dummy->Get<Animator>()->GetBool("Fall"); };
+
+  Run(0.95s);
+  EXPECT_FALSE(beam());
+  Run(0.1s);
+  ASSERT_TRUE(beam());
+  EXPECT_EQ(shots(), 1);
+  EXPECT_TRUE(falls());
+  dummy->SetPosition({3, 0, 4});
+  Step();
+  EXPECT_LT(Distance(beam()->Forward(), Normalized(Vec3(3, 1, 4))), 0.01f) << "the beam lost the dummy";
+  Run(0.5s);
+  EXPECT_FALSE(falls());
+  // The next shot comes a pause after the beam has died away.
+  Run(5.2s);
+  EXPECT_EQ(shots(), 1);
+  EXPECT_FALSE(beam());
+  Run(0.35s);
+  EXPECT_EQ(shots(), 2);
+
+  weapon->SetActive(false);
+  Step();
+  EXPECT_FALSE(beam());
+  weapon->SetActive(true);
+  Run(0.95s);
+  EXPECT_EQ(shots(), 2);
+  Run(0.1s);
+  EXPECT_EQ(shots(), 3);
+}
+
+TEST_F(Menus, ThePrototypeGunRaisesTheNextModelAtEachPressOfSpace) {
+  std::vector<Ref<Object>> models;
+  Ref<GunController> gun;
+  Build([&](Object& root) {
+    gun = root.Add<GunController>();
+    for (int i = 0; i < 3; ++i) models.push_back(root.AddChild(fmt::format("Model {}", i)));
+    models[1]->SetActive(false);
+    models[2]->SetActive(false);
+    gun->weapons = models;
+  });
+  for (const int shown : {1, 2, 0}) {
+    InputFeed::PressKey(Key::Space);
+    Run(0.6s);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(models[i]->IsActive(), i == shown) << shown;
+    EXPECT_EQ(models[shown]->LocalPosition(), Vec3(0, 0, 1));
+  }
+  EXPECT_NE(gun->SetSelectedWeapon(), gun->SetSelectedWeapon());
 }
 
 }  // namespace

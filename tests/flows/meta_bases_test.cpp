@@ -1,0 +1,159 @@
+#include "game/meta/meta_builder.h"
+#include "meta_flow.h"
+
+namespace {
+
+class BasesFlow : public MetaFlow {
+ protected:
+  static float PriceOf(const content::BasePlan& base) {
+    float price = 0;
+    for (const content::BuildingPlan& building : base.buildings) price += building.price;
+    return price;
+  }
+
+  /// Of the first building on show, those still squatting on it.
+  static int Squatters() {
+    int squatting = 0;
+    for (const game::CharacterConfig& squatter : ShownBase()->metaBuilding.front()->charactersOnBuilding) {
+      squatting += squatter.characterTransform->IsActiveSelf();
+    }
+    return squatting;
+  }
+
+  const std::vector<content::BasePlan> plans = content::ReadBasePlans();
+};
+
+TEST_F(BasesFlow, ABaseIsBuiltAcrossARestartAndGivesWayToTheNext) {
+  constexpr int kCash = 1000;
+  Save().SetInt("Cash", kCash);
+  SkipIntoBases();
+  EXPECT_EQ(BaseName(), plans[0].name);
+  Hold("BuildButton", kBuildHold);
+  const int spent = kCash - Cash();
+  EXPECT_GT(spent, 0);
+  EXPECT_NEAR(CashBuiltInto(*ShownBase()), spent, 0.1f);
+  const std::string status = TextOf("BuildPanel/Status");
+  // Thrown off, and gone once they have flown.
+  Run(3.5s);
+  const int squatters = Squatters();
+  EXPECT_LT(squatters, std::ssize(plans[0].buildings[0].squatters));
+
+  SkipIntoBases();
+  EXPECT_EQ(BaseName(), plans[0].name);
+  EXPECT_EQ(TextOf("BuildPanel/Status"), status);
+  EXPECT_EQ(Squatters(), squatters);
+  BuildUntil("the base to be finished", [] { return Showing("BuildPanel/Cheer"); });
+  EXPECT_EQ(TextOf("BuildPanel/Cheer"), "BASE COMPLETE!");
+  EXPECT_NEAR(kCash - Cash(), PriceOf(plans[0]), 0.1f) << "cash was lost or made on the way";
+
+  Await("the next base", [&] { return BaseName() != plans[0].name; });
+  EXPECT_EQ(BaseName(), plans[1].name);
+  EXPECT_EQ(Save().GetInt("ActiveMetaBaseIndex"), 1);
+  EXPECT_EQ(CashBuiltInto(*ShownBase()), 0);
+  Await("the build button", [] { return CanTap("BuildButton"); });
+
+  SkipIntoBases();
+  EXPECT_EQ(BaseName(), plans[1].name);
+}
+
+TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
+  Save().SetInt("Cash", 12);
+  SkipIntoBases();
+  Hold("BuildButton", kBuildHold);
+  // Two coins' worth, and change too small for a third.
+  EXPECT_EQ(Cash(), 2);
+  EXPECT_FALSE(Showing("BuildButton"));
+  EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
+
+  Tap("HelicopterButton");
+  WatchAd();
+  EXPECT_EQ(Cash(), 2 + game::MetaBuilder::kHelicopterCash);
+  EXPECT_FALSE(Showing("HelicopterButton"));
+  EXPECT_FALSE(Showing("NoThanksButton"));
+  Run(4.5s);
+  EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
+
+  BuildUntil("the way on", [] { return CanTap("MetaContinueButton"); });
+  EXPECT_LT(Cash(), 5);
+  EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
+  EXPECT_FALSE(Showing("HelicopterButton"));
+  Tap("MetaContinueButton");
+  AwaitMenu();
+  EXPECT_EQ(LevelNumber(), kLevelBeforeBases + 1);
+}
+
+TEST_F(BasesFlow, RefusingTheHelicopterSendsItAwayAndLeavesEmptyHanded) {
+  Save().SetInt("Cash", 0);
+  SkipIntoBases();
+  Run(0.5s);
+  EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
+  Await("the offer", [] { return CanTap("HelicopterButton"); });
+  EXPECT_FALSE(Showing("NoThanksButton")) << "the refusal came as soon as the offer";
+  Tap("NoThanksButton");
+  Run(2.5s);
+  EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
+  AwaitMenu();
+  EXPECT_EQ(Cash(), 0);
+  EXPECT_EQ(LevelNumber(), kLevelBeforeBases + 1);
+}
+
+TEST_F(BasesFlow, TheLastBaseIsFinishedAndTheBasesAreOfferedNoMore) {
+  constexpr int kCash = 1000;
+  SeedFinishedBases(std::ssize(plans) - 1);
+  Save().SetInt("Cash", kCash);
+  SkipIntoBases();
+  EXPECT_EQ(BaseName(), plans.back().name);
+  BuildUntil("the last base to be finished", [] { return CanTap("MetaContinueButton"); });
+  EXPECT_EQ(TextOf("BuildPanel/Cheer"), "ALL BASES BUILT!");
+  EXPECT_NEAR(kCash - Cash(), PriceOf(plans.back()), 0.1f);
+  EXPECT_EQ(Save().GetInt("IsMetaBsesComplete"), 1);
+  Run(4s);
+  EXPECT_EQ(BaseName(), plans.back().name);
+  Tap("MetaContinueButton");
+  AwaitMenu();
+
+  bool sawBases = false;
+  SkipLevel(kLevelBeforeBases);
+  Await("the menu", [&] {
+    sawBases |= Showing("BuildPanel");
+    return !DismissInterruption() && CanTap("PlayButton");
+  });
+  EXPECT_FALSE(sawBases);
+  EXPECT_EQ(LevelNumber(), kLevelBeforeBases + 1);
+}
+
+TEST_F(BasesFlow, TheMenusMapsButtonBrowsesTheBasesFromTheOneBeingBuilt) {
+  SeedFinishedBases(1);
+  Save().SetInt("ActiveMetaBaseIndex", 1);
+  Save().SetFloat("BuildProgress_Base1_Building0", 0.5f);
+  SeedLevel(kLevelBeforeBases + 1);
+  Restart();
+  Tap("MapsButton");
+  AwaitShowing("MenuMapsPanel");
+  Run(1s);
+  const auto shows = [this](int base) {
+    EXPECT_EQ(TextOf("MenuMapsPanel/Title"), plans[base].name);
+    EXPECT_EQ(TextOf("MenuMapsPanel/Counter"), fmt::format("{}/{}", base + 1, plans.size()));
+  };
+  shows(1);
+  EXPECT_EQ(TextOf("MenuMapsPanel/Status"), plans[1].buildings[0].name + "  50%");
+
+  for (int base = 2; base < std::ssize(plans); ++base) {
+    Tap("NextButton");
+    Run(0.6s);
+    shows(base);
+  }
+  EXPECT_FALSE(CanTap("NextButton")) << "the carousel went round";
+  for (int base = std::ssize(plans) - 2; base >= 0; --base) {
+    Tap("PreviousButton");
+    Run(0.6s);
+    shows(base);
+  }
+  EXPECT_EQ(TextOf("MenuMapsPanel/Status"), "Complete!");
+  EXPECT_FALSE(CanTap("PreviousButton"));
+
+  Tap("CloseBasesButton");
+  Await("the menu", [] { return CanTap("PlayButton"); });
+}
+
+}  // namespace
