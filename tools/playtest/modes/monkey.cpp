@@ -50,7 +50,14 @@ class MonkeyRun {
   RandomStream random;
 };
 
+/// What the game logs as errors when the monkey makes Firebase fail on purpose.
+bool IsProvoked(std::string_view message) {
+  return message.starts_with("RemoteConfig FetchComplete was unsuccessful") ||
+         message.starts_with("Could not resolve all Firebase dependencies");
+}
+
 void RunMonkey(Arguments& arguments, Report& report) {
+  report.isExpected = IsProvoked;
   MonkeyRun run(report, arguments.TakeNumber("--seed", 0).value_or(1));
   const int events = arguments.TakeNumber("--events", 1).value_or(10000);
   arguments.ExpectNoMore();
