@@ -1,0 +1,93 @@
+#include "engine/device/display.h"
+#include "flow_test.h"
+#include "game/core/dialogue_controller.h"
+#include "game/core/dialogue_manager.h"
+
+namespace {
+
+class BossFlow : public FlowTest {
+ protected:
+  /// What the player read, and how long the talk took from the hit until the level was won.
+  struct Talk {
+    std::vector<std::string> lines;
+    double seconds = 0;
+  };
+
+  /// In the boss's segment with the boss under the scanner.
+  void MeetTheBoss() {
+    StartLevel(4);
+    bot.PlayUntil("the boss's segment", [] { return SegmentNumber() == 2 && HasControl(); });
+    boss = AnyThief();
+    ASSERT_TRUE(boss->isBoss);
+    Scan(boss);
+  }
+
+  /// Shoots the boss and reads on until the level is won, tapping at the lines when `taps`.
+  Talk HitAndListen(bool taps) {
+    Talk talk;
+    Shoot(boss);
+    const Duration hit = Elapsed();
+    Duration lastTap{};
+    Await(
+        "the level to be won",
+        [&] {
+          if (Showing("DialoguePanel")) Read(talk.lines, lastTap, taps);
+          return Showing("LevelCompletePanel");
+        },
+        60s);
+    talk.seconds = (Elapsed() - hit).count();
+    return talk;
+  }
+
+  static std::vector<std::string> LinesOfTheBoss() {
+    const Ref<Object> box = game::DialogueController::Instance->dialogueBox.at(0);
+    return box->Get<game::DialogueManager>()->dialogueLines;
+  }
+
+  Ref<game::Thief> boss;
+
+ private:
+  void Read(std::vector<std::string>& lines, Duration& lastTap, bool taps) {
+    const std::string line = TextOf("DialoguePanel/Line");
+    if (line.empty()) return;
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+    if (!taps || Elapsed() - lastTap < 0.6s) return;
+    TapAt(Screen::Center());
+    lastTap = Elapsed();
+  }
+};
+
+TEST_F(BossFlow, TheBossTalksOnItsOwnThenRunsOffAndTheLevelIsWon) {
+  MeetTheBoss();
+  const Vec3 standing = boss->Host().Position();
+  const Talk talk = HitAndListen(false);
+  EXPECT_EQ(talk.lines, LinesOfTheBoss());
+  EXPECT_NE(boss->Host().Position(), standing);
+  EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(BossFlow, TappingThroughTheDialogueShowsEveryLineSooner) {
+  MeetTheBoss();
+  const Talk alone = HitAndListen(false);
+  MeetTheBoss();
+  const Talk tapped = HitAndListen(true);
+  EXPECT_EQ(tapped.lines, LinesOfTheBoss());
+  EXPECT_LT(tapped.seconds, alone.seconds - 4);
+}
+
+TEST_F(BossFlow, APauseDuringTheDialogueHoldsItUntilResumed) {
+  MeetTheBoss();
+  Shoot(boss);
+  AwaitShowing("DialoguePanel");
+  Run(1.5s);
+  const std::string line = TextOf("DialoguePanel/Line");
+  Tap("PauseButton");
+  Run(20s);
+  Tap("ResumeButton");
+  Run(0.2s);
+  EXPECT_TRUE(Showing("DialoguePanel"));
+  EXPECT_EQ(TextOf("DialoguePanel/Line"), line);
+  AwaitShowing("LevelCompletePanel");
+}
+
+}  // namespace

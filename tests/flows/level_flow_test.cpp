@@ -1,0 +1,145 @@
+#include <algorithm>
+
+#include "flow_test.h"
+
+namespace {
+
+class LevelFlow : public FlowTest {
+ protected:
+  static std::vector<std::string> ButtonNames() {
+    std::vector<std::string> names;
+    for (const LiveButton& button : LiveButtons()) names.push_back(button.object->name);
+    std::ranges::sort(names);
+    return names;
+  }
+
+  void Catch(Ref<game::Thief> thief) {
+    Scan(thief);
+    Shoot(thief);
+  }
+
+  void CatchEveryoneOfTheSegment() {
+    const int segment = SegmentNumber();
+    while (SegmentNumber() == segment && !ThievesAtLarge().empty()) Catch(ThievesAtLarge().front());
+  }
+
+  void AwaitSegment(int number) {
+    Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
+  }
+};
+
+TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
+  StartLevel(2);
+  EXPECT_EQ(SegmentNumber(), 1);
+  CatchEveryoneOfTheSegment();
+  EXPECT_EQ(Cash(), 25);
+  AwaitSegment(2);
+  CatchEveryoneOfTheSegment();
+  EXPECT_EQ(Cash(), 75);
+
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(TextOf("LevelCompletePanel/Balance"), "0");
+  Tap("ContinueButton");
+  int shown = 0;
+  Await("the coins to land", [&] {
+    shown = std::max(shown, std::stoi("0" + TextOf("LevelCompletePanel/Balance")));
+    return !Showing("LevelCompletePanel");
+  });
+  EXPECT_EQ(shown, 75);
+  EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgain) {
+  StartLevel(2);
+  Shoot(AnyCivilian());
+  EXPECT_FALSE(Showing("GameOverPanel")) << "the crowd has a moment to scream first";
+  AwaitShowing("GameOverPanel");
+  EXPECT_FALSE(HasControl());
+  EXPECT_EQ(Cash(), 0);
+
+  Tap("RetryButton");
+  Await("the main menu", [] { return CanTap("PlayButton"); });
+  EXPECT_EQ(LevelNumber(), 2);
+  Play();
+  bot.WinLevel();
+  EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, SkippingALostLevelAfterAnAdMovesOnToTheNextLevel) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Shoot(AnyCivilian());
+  Tap("SkipButton");
+  WatchAd();
+  EXPECT_FALSE(CanTap("RetryButton")) << "one way on is enough";
+  EXPECT_EQ(Cash(), 25);
+  bot.MoveOn();
+  EXPECT_EQ(LevelNumber(), 3);
+}
+
+TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
+  const std::pair<std::string, std::function<Ref<Component>(Player&)>> endings[] = {
+      {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
+      {"GameOverPanel", [](Player& player) { return player.AnyCivilian(); }},
+  };
+  for (const auto& [panel, target] : endings) {
+    SCOPED_TRACE(panel);
+    StartLevel(1);
+    Shoot(target(*this));
+    Tap("PauseButton");
+    EXPECT_EQ(TimeScale(), 0);
+    AwaitShowing(panel);
+    EXPECT_FALSE(Showing("PausePanel"));
+    Run(1s);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(CanTap("ResumeButton"));
+  }
+}
+
+TEST_F(LevelFlow, APauseOrAMinimisedWindowBetweenSegmentsStillLeadsToTheNextOne) {
+  StartLevel(2);
+  Catch(AnyThief());
+  Tap("PauseButton");
+  Run(3s);
+  EXPECT_EQ(SegmentNumber(), 2);
+  Tap("ResumeButton");
+  SetMinimised(true);
+  Run(30s);
+  SetMinimised(false);
+  WatchAd();
+  AwaitSegment(2);
+  CatchEveryoneOfTheSegment();
+  AwaitShowing("LevelCompletePanel");
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuMidLevelLeavesTheMenuWholeAndTheLevelWinnable) {
+  SeedLevel(2);
+  Restart();
+  const std::vector<std::string> menu = ButtonNames();
+  Play();
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Tap("PauseButton");
+  Tap("QuitToMenuButton");
+  Run(1s);
+  EXPECT_EQ(ButtonNames(), menu);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(TextOf("MenuCash"), "25");
+
+  Play();
+  EXPECT_EQ(SegmentNumber(), 2);
+  CatchEveryoneOfTheSegment();
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, AfterARestartThePlayerIsWhereTheyLeftOff) {
+  StartLevel(2);
+  bot.WinLevel();
+  Restart();
+  EXPECT_EQ(LevelNumber(), 3);
+  EXPECT_EQ(TextOf("MenuCash"), "75");
+}
+
+}  // namespace
