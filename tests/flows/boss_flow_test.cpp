@@ -66,6 +66,16 @@ TEST_F(BossFlow, TheBossTalksOnItsOwnThenRunsOffAndTheLevelIsWon) {
   EXPECT_EQ(Cash(), 75);
 }
 
+TEST_F(BossFlow, TheBossRunsOutOfSightEvenInLongFrames) {
+  MeetTheBoss();
+  Shoot(boss);
+  framesPerSecond = 4;
+  Await(
+      "the boss to run out of sight", [&] { return !boss->ParentObject->IsActive(); }, 60s);
+  framesPerSecond = 60;
+  AwaitShowing("LevelCompletePanel");
+}
+
 TEST_F(BossFlow, TappingThroughTheDialogueShowsEveryLineSooner) {
   MeetTheBoss();
   const Talk alone = HitAndListen(false);

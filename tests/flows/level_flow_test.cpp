@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/roster.h"
 #include "flow_test.h"
 
 namespace {
@@ -21,6 +24,16 @@ class LevelFlow : public FlowTest {
   void CatchEveryoneOfTheSegment() {
     const int segment = SegmentNumber();
     while (SegmentNumber() == segment && !ThievesAtLarge().empty()) Catch(ThievesAtLarge().front());
+  }
+
+  /// Those who react to a catch now.
+  static std::vector<Ref<game::Civilian>> Crowd() {
+    std::vector<Ref<game::Civilian>> crowd;
+    for (const Collider* collider : Roster<Collider>::All()) {
+      const Ref<game::Civilian> civilian = collider->Host().Get<game::Civilian>();
+      if (civilian && civilian->IsActiveAndEnabled()) crowd.push_back(civilian);
+    }
+    return crowd;
   }
 
   void AwaitSegment(int number) {
@@ -47,6 +60,24 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   });
   EXPECT_EQ(shown, 75);
   EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, ACatchSendsTheCrowdRunningOutOfSightOrDuckingEvenInLongFrames) {
+  StartLevel(2);
+  std::vector<Ref<game::Civilian>> runners, duckers;
+  for (const Ref<game::Civilian> civilian : Crowd()) {
+    (civilian->waypoints.empty() ? duckers : runners).push_back(civilian);
+  }
+  ASSERT_THAT(runners, testing::Not(testing::IsEmpty()));
+  Catch(AnyThief());
+  framesPerSecond = 4;
+  Run(10s);
+  framesPerSecond = 60;
+  for (const Ref<game::Civilian> runner : runners) EXPECT_FALSE(runner) << "has run out of sight";
+  for (const Ref<game::Civilian> ducker : duckers) {
+    EXPECT_TRUE(ducker->animator->GetBool(ducker->duckParameter)) << ducker->Path();
+  }
+  AwaitSegment(2);
 }
 
 TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgain) {
