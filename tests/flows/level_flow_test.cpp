@@ -62,6 +62,17 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   EXPECT_EQ(Cash(), 75);
 }
 
+TEST_F(LevelFlow, AThiefCaughtWhileTheLastOnesCashIsFlyingPaysNothingAndTheBalanceShowsNoLessThanNothing) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Shoot(AnyThief());
+  Shoot(AnyThief());
+  EXPECT_EQ(Cash(), 50);
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(TextOf("LevelCompletePanel/Balance"), "0");
+}
+
 TEST_F(LevelFlow, ACatchSendsTheCrowdRunningOutOfSightOrDuckingEvenInLongFrames) {
   StartLevel(2);
   std::vector<Ref<game::Civilian>> runners, duckers;
@@ -126,6 +137,27 @@ TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(CanTap("ResumeButton"));
   }
+}
+
+TEST_F(LevelFlow, NothingIsShotOrScannedThroughThePausePanel) {
+  StartLevel(2);
+  TakeWeapon();
+  const Ref<game::Civilian> civilian = AnyCivilian();
+  const Vec2 target = *ClearShotAt(*civilian);
+  Tap("PauseButton");
+  TapAt(target);
+  Tap("ResumeButton");
+  Run(4s);
+  EXPECT_FALSE(Showing("GameOverPanel"));
+
+  TakeScanner();
+  const Vec2 glass = GlassPoint();
+  Tap("PauseButton");
+  Press(glass);
+  DragTo(glass + Vec2(0, 300), 0.4s);
+  Release();
+  Tap("ResumeButton");
+  EXPECT_EQ(GlassPoint(), glass);
 }
 
 TEST_F(LevelFlow, APauseOrAMinimisedWindowBetweenSegmentsStillLeadsToTheNextOne) {
