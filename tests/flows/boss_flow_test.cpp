@@ -57,6 +57,17 @@ class BossFlow : public FlowTest {
   }
 };
 
+TEST_F(BossFlow, TheUnveilingBeforeTheBossLocksTheSwapUntilItIsOver) {
+  StartLevel(4);
+  bot.PlayUntil("the boss's segment", [] { return SegmentNumber() == 2 && HasControl(); });
+  EXPECT_TRUE(Showing("drape"));
+  EXPECT_FALSE(Showing("question"));
+  EXPECT_FALSE(CanTap("SwapButton"));
+  Await("the unveiling", [] { return !Showing("drape"); });
+  EXPECT_TRUE(Showing("question"));
+  EXPECT_TRUE(CanTap("SwapButton"));
+}
+
 TEST_F(BossFlow, TheBossTalksOnItsOwnThenRunsOffAndTheLevelIsWon) {
   MeetTheBoss();
   const Vec3 standing = boss->Host().Position();
