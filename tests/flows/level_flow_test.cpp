@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
 #include "flow_test.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -195,6 +196,24 @@ TEST_F(LevelFlow, QuittingToTheMenuMidLevelLeavesTheMenuWholeAndTheLevelWinnable
   CatchEveryoneOfTheSegment();
   AwaitShowing("LevelCompletePanel");
   EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuPlaysTheGameOverTuneOnceAndThenTheMenuTheme) {
+  FakeAudio speaker;
+  audio = &speaker;
+  StartLevel(2);
+  Tap("PauseButton");
+  Tap("QuitToMenuButton");
+  Run(10s);
+  EXPECT_EQ(std::ranges::count(speaker.started, "music_game_over"), 1);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("music_game_over"));
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("music_main")));
+
+  speaker.FinishAllButLoops();
+  Run(0.5s);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("music_main"));
+  EXPECT_EQ(std::ranges::count(speaker.started, "music_game_over"), 1);
+  Quit();
 }
 
 TEST_F(LevelFlow, AfterARestartThePlayerIsWhereTheyLeftOff) {
