@@ -77,6 +77,20 @@ TEST_F(BossFlow, TheBossTalksOnItsOwnThenRunsOffAndTheLevelIsWon) {
   EXPECT_EQ(Cash(), 75);
 }
 
+TEST_F(BossFlow, WinningTheBossLevelFillsTheBarAndRevealsTheNewWeapon) {
+  MeetTheBoss();
+  Shoot(boss);
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(TextOf("LevelCompletePanel/Percent"), "75");
+  EXPECT_FALSE(Showing("WeaponUnlockedPanel"));
+  AwaitShowing("WeaponUnlockedPanel");
+  EXPECT_FALSE(Showing("LevelCompletePanel/Percent"));
+  Await(
+      "a way on without it", [] { return CanTap("NoThanksButton"); }, 1s);
+  Await(
+      "the offer to unlock it", [] { return CanTap("WatchAdButton"); }, 2s);
+}
+
 TEST_F(BossFlow, TheBossRunsOutOfSightEvenInLongFrames) {
   MeetTheBoss();
   Shoot(boss);

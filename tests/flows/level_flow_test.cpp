@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
 #include "flow_test.h"
+#include "game/gameplay/tools/ad_equip_button.h"
+#include "game/gameplay/tools/equipable_manager.h"
 #include "support/fake_audio.h"
 
 namespace {
@@ -214,6 +216,56 @@ TEST_F(LevelFlow, QuittingToTheMenuPlaysTheGameOverTuneOnceAndThenTheMenuTheme) 
   EXPECT_THAT(speaker.Sounding(), testing::Contains("music_main"));
   EXPECT_EQ(std::ranges::count(speaker.started, "music_game_over"), 1);
   Quit();
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuBetweenSegmentsStillLeavesTheLevelWinnable) {
+  SeedLevel(2);
+  Restart();
+  const std::vector<std::string> menu = ButtonNames();
+  Play();
+  Catch(AnyThief());
+  Tap("PauseButton");
+  Tap("QuitToMenuButton");
+  Run(5s);
+  EXPECT_EQ(ButtonNames(), menu);
+  Play();
+  EXPECT_EQ(SegmentNumber(), 2);
+  CatchEveryoneOfTheSegment();
+  AwaitShowing("LevelCompletePanel");
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuAfterTheDecidingShotStillEndsTheLevel) {
+  const std::pair<std::string, std::function<Ref<Component>(Player&)>> endings[] = {
+      {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
+      {"GameOverPanel", [](Player& player) { return player.AnyCivilian(); }},
+  };
+  for (const auto& [panel, target] : endings) {
+    SCOPED_TRACE(panel);
+    StartLevel(1);
+    Shoot(target(*this));
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    AwaitShowing(panel);
+    EXPECT_FALSE(Showing("MainMenuPanel"));
+    EXPECT_FALSE(CanTap("PlayButton"));
+  }
+}
+
+TEST_F(LevelFlow, WatchingTheOffersAdPutsTheOfferedToolInHandForTheLevel) {
+  SeedLevel(2);
+  Restart();
+  Tap("PlayButton");
+  Await("the offer", [] { return CanTap("OfferButton"); });
+  const Ref<game::AdEquipButton> offer = Shown("OfferButton")->Get<game::AdEquipButton>();
+  Tap("OfferButton");
+  WatchAd();
+  AwaitControl();
+  const game::EquipableManager& equipment = *game::EquipableManager::Instance;
+  const Ref<Object> inHand = offer->isWeapon ? equipment.SelectedWeapon() : equipment.SelectedScanner();
+  EXPECT_EQ(inHand,
+            (offer->isWeapon ? equipment.availableWeapons : equipment.availableScanners).at(offer->index));
+  EXPECT_TRUE(inHand->IsActive());
+  bot.WinLevel();
 }
 
 TEST_F(LevelFlow, AfterARestartThePlayerIsWhereTheyLeftOff) {
