@@ -43,6 +43,43 @@ TEST_F(ChaseFlow, TheWeaponAloneComesUpTheDoorsOpenAndTheChaseIsWonOverTwoWaves)
   EXPECT_EQ(Cash(), 0);
 }
 
+TEST_F(ChaseFlow, APauseHoldsTheChasersWhereTheyAreAndTheChaseCanStillBeWon) {
+  StartLevel(3);
+  Run(1.5s);
+  Tap("PauseButton");
+  const std::vector<Vec3> held = WhereTheChasersAre();
+  Run(20s);
+  EXPECT_EQ(WhereTheChasersAre(), held);
+  Tap("ResumeButton");
+  bot.WinLevel();
+  EXPECT_EQ(bot.Retries(), 0);
+}
+
+TEST_F(ChaseFlow, QuittingToTheMenuHoldsTheChaseUntilPlayIsTappedAgain) {
+  const std::pair<std::string, std::function<void()>> moments[] = {
+      {"as the first wave runs", [this] { Run(1.5s); }},
+      {"between the waves",
+       [this] { bot.PlayUntil("the second wave", [] { return SegmentNumber() == 2; }); }},
+  };
+  for (const auto& [moment, playOn] : moments) {
+    SCOPED_TRACE(moment);
+    StartLevel(3);
+    playOn();
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    Run(3s);
+    const std::vector<Vec3> held = WhereTheChasersAre();
+    EXPECT_THAT(held, testing::Not(testing::IsEmpty()));
+    Run(20s);
+    EXPECT_EQ(WhereTheChasersAre(), held);
+    EXPECT_FALSE(Showing("GameOverPanel"));
+    ASSERT_TRUE(CanTap("PlayButton"));
+    Play();
+    bot.WinLevel();
+    EXPECT_EQ(bot.Retries(), 0);
+  }
+}
+
 TEST_F(ChaseFlow, AChaserWhoArrivesLosesTheChaseTheOthersStopAndRetryStartsItAfresh) {
   StartLevel(3);
   Await("a chaser to arrive", [] { return !HasControl(); });
