@@ -44,6 +44,19 @@ class LevelFlow : public FlowTest {
   }
 };
 
+TEST_F(LevelFlow, FromAFreshInstallThePlayerGetsThroughTheTownSquareWithoutARetry) {
+  Restart();
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    Play();
+    EXPECT_EQ(LevelNumber(), level);
+    bot.WinLevel();
+    if (level < 4) bot.MoveOn();
+  }
+  EXPECT_EQ(bot.Retries(), 0);
+  EXPECT_EQ(Save().GetInt("CurrentLevel"), 4);
+}
+
 TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   StartLevel(2);
   EXPECT_EQ(SegmentNumber(), 1);
