@@ -136,6 +136,20 @@ TEST_F(LevelFlow, SkippingALostLevelAfterAnAdMovesOnToTheNextLevel) {
   EXPECT_EQ(LevelNumber(), 3);
 }
 
+TEST_F(LevelFlow, ASkipWithNoAdToShowLeavesTheLostLevelToRetry) {
+  Services().mediationAds = services::LocalSettings::Ads::NoFill;
+  Services().adMobAds = services::LocalSettings::Ads::NoFill;
+  StartLevel(2);
+  Shoot(AnyCivilian());
+  Tap("SkipButton");
+  Run(3s);
+  EXPECT_TRUE(Showing("GameOverPanel"));
+  EXPECT_FALSE(Application::IsPaused());
+  Tap("RetryButton");
+  Await("the main menu", [] { return CanTap("PlayButton"); });
+  EXPECT_EQ(LevelNumber(), 2);
+}
+
 TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
   const std::pair<std::string, std::function<Ref<Component>(Player&)>> endings[] = {
       {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
