@@ -78,6 +78,24 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   EXPECT_EQ(Cash(), 75);
 }
 
+TEST_F(LevelFlow, TheSecondLevelsEndingPlaysThreeSecondsAfterTheLastCatchAndItsPanelFollows) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Catch(AnyThief());
+  const Ref<game::Thief> last = AnyThief();
+  Scan(last);
+  EXPECT_FALSE(Showing("van"));
+  Shoot(last);
+  const Duration caught = Elapsed();
+  const auto secondsUntil = [&](std::string_view name) {
+    AwaitShowing(name);
+    return (Elapsed() - caught).count();
+  };
+  EXPECT_NEAR(secondsUntil("van"), 3, 0.1);
+  EXPECT_NEAR(secondsUntil("LevelCompletePanel"), 6.5, 0.1);
+}
+
 TEST_F(LevelFlow, AThiefCaughtWhileTheLastOnesCashIsFlyingPaysNothingAndTheBalanceShowsNoLessThanNothing) {
   StartLevel(2);
   Catch(AnyThief());
