@@ -104,15 +104,23 @@ TEST_F(BossChaser, EachWeaponSoundsAsItDoesOnAThiefAlsoOnceItIsDead) {
   }
 }
 
-TEST_F(BossChaser, WithoutWaypointsOrAPlayerItLogsAnErrorAndStaysPut) {
-  const std::function<void()> mistakes[] = {[&] { boss->chaseWaypoints.clear(); },
-                                            [&] { boss->player = nullptr; }};
-  for (const auto& mistake : mistakes) {
+TEST_F(BossChaser, WithoutWaypointsAPlayerOrASpeedItLogsAnErrorAndStaysPut) {
+  const std::pair<std::function<void()>, std::string> mistakes[] = {
+      {[&] { boss->chaseWaypoints.clear(); }, "needs waypoints and a player"},
+      {[&] { boss->player = nullptr; }, "needs waypoints and a player"},
+      {[&] { boss->chaseSpeed = 0; }, "chaseSpeed must be above 0"},
+  };
+  const auto waypoints = boss->chaseWaypoints;
+  const Ref<Object> target = boss->player;
+  for (const auto& [mistake, error] : mistakes) {
     mistake();
     boss->StartChase();
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("needs waypoints and a player")));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
     Run(2s);
     EXPECT_EQ(boss->Host().Position(), Vec3());
+    boss->chaseWaypoints = waypoints;
+    boss->player = target;
+    boss->chaseSpeed = 2;
   }
 }
 
