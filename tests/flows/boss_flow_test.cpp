@@ -2,6 +2,7 @@
 #include "flow_test.h"
 #include "game/core/dialogue_controller.h"
 #include "game/core/dialogue_manager.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -56,6 +57,22 @@ class BossFlow : public FlowTest {
     lastTap = Elapsed();
   }
 };
+
+TEST_F(BossFlow, TheBossTalksInHisOwnVoiceWhileTheLinesTypeAndFallsSilentAsHeRuns) {
+  FakeAudio speaker;
+  audio = &speaker;
+  MeetTheBoss();
+  Shoot(boss);
+  AwaitShowing("DialoguePanel");
+  Run(4s);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("boss_talk"));
+  EXPECT_GT(std::ranges::count(speaker.started, "dialogue_blip"), 10);
+  Await("the dialogue to end", [] { return !Showing("DialoguePanel"); });
+  Step();
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("boss_talk")));
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("run"));
+  Quit();
+}
 
 TEST_F(BossFlow, TheUnveilingBeforeTheBossLocksTheSwapUntilItIsOver) {
   StartLevel(4);
