@@ -1,8 +1,11 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/device/display.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "flow_test.h"
 #include "game/gameplay/tools/ad_equip_button.h"
 #include "game/gameplay/tools/equipable_manager.h"
@@ -185,6 +188,20 @@ TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(CanTap("ResumeButton"));
   }
+}
+
+TEST_F(LevelFlow, TheHudTakesOnlyTouchesOnItsButtons) {
+  StartLevel(2);
+  std::vector<std::string> takers;
+  for (float x = 10; x < Screen::Size().x; x += 40) {
+    for (float y = 10; y < Screen::Size().y; y += 40) {
+      const Ref<Graphic> taker = EventSystem::GraphicAt({x, y});
+      if (taker && !taker->Host().GetInParent<Button>()) takers.push_back(taker->Host().Path());
+    }
+  }
+  std::ranges::sort(takers);
+  takers.erase(std::ranges::unique(takers).begin(), takers.end());
+  EXPECT_THAT(takers, testing::IsEmpty());
 }
 
 TEST_F(LevelFlow, NothingIsShotOrScannedThroughThePausePanel) {
