@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/device/display.h"
+#include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/button.h"
@@ -188,6 +189,23 @@ TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_FALSE(CanTap("ResumeButton"));
   }
+}
+
+TEST_F(LevelFlow, AFingerNearAnEdgeTurnsTheViewNoFartherThanTheSegmentAllowsAndClearingItTurnsItBack) {
+  StartLevel(2);
+  TakeWeapon();
+  const auto yaw = [] { return SignedAngle(EulerAngles(Camera::Main()->Host().Rotation()).y); };
+  const float handoff = yaw();
+  const std::pair<float, float> holds[] = {{0.97f, 14}, {0.03f, -14}};
+  for (const auto& [share, turn] : holds) {
+    LookTowards({Screen::Size().x * share, Screen::Size().y * 0.5f}, 5s);
+    EXPECT_NEAR(yaw() - handoff, turn, 0.5f);
+    Run(1s);
+    EXPECT_NEAR(yaw() - handoff, turn, 0.5f) << "it stays once the finger is lifted";
+  }
+  Catch(AnyThief());
+  Run(2.1s);
+  EXPECT_NEAR(yaw(), handoff, 0.5f);
 }
 
 TEST_F(LevelFlow, TheHudTakesOnlyTouchesOnItsButtons) {
