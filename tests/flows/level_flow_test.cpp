@@ -82,6 +82,23 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   EXPECT_EQ(Cash(), 75);
 }
 
+TEST_F(LevelFlow, TheHiddenThiefComesOutOfHisCrateWhenHitAndVanishesLikeAnyThief) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  const std::vector<Ref<game::Thief>> thieves = ThievesAtLarge();
+  const auto hidden = std::ranges::find_if(thieves, [](Ref<game::Thief> thief) { return thief->isHidden; });
+  ASSERT_NE(hidden, thieves.end());
+  EXPECT_TRUE(Showing("crate"));
+  Catch(*hidden);
+  Run(1.5s);
+  EXPECT_FALSE(Showing("crate"));
+  EXPECT_TRUE((*hidden)->ParentObject->IsActive());
+  EXPECT_EQ(Cash(), 50);
+  Run(2s);
+  EXPECT_FALSE((*hidden)->ParentObject->IsActive());
+}
+
 TEST_F(LevelFlow, TheSecondLevelsEndingPlaysThreeSecondsAfterTheLastCatchAndItsPanelFollows) {
   StartLevel(2);
   Catch(AnyThief());
