@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/spline_follower.h"
 #include "engine/device/display.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
@@ -128,21 +129,33 @@ TEST_F(LevelFlow, AThiefCaughtWhileTheLastOnesCashIsFlyingPaysNothingAndTheBalan
   EXPECT_EQ(TextOf("LevelCompletePanel/Balance"), "0");
 }
 
-TEST_F(LevelFlow, ACatchSendsTheCrowdRunningOutOfSightOrDuckingEvenInLongFrames) {
+TEST_F(LevelFlow, ACatchSendsTheCrowdRunningOutOfSightOrDuckingAndStopsTheStrollersEvenInLongFrames) {
   StartLevel(2);
   std::vector<Ref<game::Civilian>> runners, duckers;
   for (const Ref<game::Civilian> civilian : Crowd()) {
     (civilian->waypoints.empty() ? duckers : runners).push_back(civilian);
   }
   ASSERT_THAT(runners, testing::Not(testing::IsEmpty()));
+  const auto strollers = [&] {
+    std::vector<Vec3> places;
+    for (const Ref<game::Civilian> ducker : duckers) {
+      if (ducker->Host().Get<SplineFollower>()) places.push_back(ducker->Host().Position());
+    }
+    return places;
+  };
+  const std::vector<Vec3> strolling = strollers();
+  ASSERT_THAT(strolling, testing::Not(testing::IsEmpty()));
   Catch(AnyThief());
+  EXPECT_NE(strollers(), strolling) << "they were walking up to the catch";
   framesPerSecond = 4;
+  const std::vector<Vec3> stopped = strollers();
   Run(10s);
   framesPerSecond = 60;
   for (const Ref<game::Civilian> runner : runners) EXPECT_FALSE(runner) << "has run out of sight";
   for (const Ref<game::Civilian> ducker : duckers) {
     EXPECT_TRUE(ducker->animator->GetBool(ducker->duckParameter)) << ducker->Path();
   }
+  EXPECT_EQ(strollers(), stopped);
   AwaitSegment(2);
 }
 
