@@ -2,6 +2,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "game/gameplay/visuals/movers.h"
+#include "game/gameplay/visuals/texture_scroller.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -57,6 +58,44 @@ TEST_F(Decorations, TheHeadSweepsToEitherSideInTurnWithinItsRange) {
     EXPECT_EQ(turns[i] > 0, i % 2 == 0) << i;
     EXPECT_THAT(std::abs(turns[i]), testing::AllOf(testing::Ge(1.5f), testing::Le(3.0f)));
   }
+}
+
+TEST_F(Decorations, TheEyeTurnsRoundInFourSecondsRestsForThreeAndHopsNowAndThen) {
+  const Ref<Object> eye = Build([](Object& root) { root.Add<EyeScanner>(); });
+  const auto yaw = [&] { return EulerAngles(eye->LocalRotation()).y; };
+  const std::pair<std::chrono::duration<double>, float> turns[] = {{1s, 90}, {1s, 180}, {1s, 270},
+                                                                   {2s, 0},  {1.5s, 0}, {2.5s, 180}};
+  for (const auto& [wait, expected] : turns) {
+    Run(wait);
+    EXPECT_NEAR(std::fmod(yaw() + 360, 360), expected, 3);
+  }
+  float highest = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    Step();
+    highest = std::max(highest, eye->LocalPosition().y);
+  }
+  EXPECT_GT(highest, 0.1f);
+}
+
+TEST_F(Decorations, TheScannerLinesAndTheWaterScrollAPatternOfTheirOwn) {
+  const auto shared = std::make_shared<Material>();
+  Ref<MeshRenderer> lines, water, other;
+  Build([&](Object& root) {
+    for (Ref<MeshRenderer>* renderer : {&lines, &water, &other}) {
+      *renderer = root.AddChild("Glass").Add<MeshRenderer>();
+      (*renderer)->material = shared;
+    }
+    lines->Host().Add<SimpleScannerLines>().scrollSpeedY = -0.35f;
+    water->Host().Add<WaterOffset>();
+  });
+  Run(2s);
+  const auto offset = [](const MeshRenderer& renderer) {
+    return Vec2(renderer.material->Get(PropertyId::BaseMap).value_or(Vec4()));
+  };
+  EXPECT_NEAR(offset(*lines).y, -0.7f, 0.02f);
+  EXPECT_NEAR(offset(*water).x, 1, 0.02f);
+  EXPECT_FALSE(other->material->Get(PropertyId::BaseMap).has_value());
+  EXPECT_EQ(other->material, shared);
 }
 
 TEST_F(Decorations, ARepeatingSlideMovesTwentyUnitsInASecondEveryThreeFromTheSameStart) {
