@@ -1,7 +1,9 @@
 #include "game/gameplay/visuals/scanner_decorations.h"
 
 #include "engine/graphics/mesh_renderer.h"
+#include "game/gameplay/visuals/material_lerp.h"
 #include "game/gameplay/visuals/movers.h"
+#include "game/gameplay/visuals/set_dissolve_bounds.h"
 #include "game/gameplay/visuals/texture_scroller.h"
 #include "support/engine_test.h"
 
@@ -111,6 +113,68 @@ TEST_F(Decorations, ARepeatingSlideMovesTwentyUnitsInASecondEveryThreeFromTheSam
     EXPECT_NEAR(target->Position().x, 11, 1) << lap;
     Run(0.5s);
   }
+}
+
+TEST_F(Decorations, ASlideWithAStartDelayWaitsOnlyBeforeItsFirstRun) {
+  Ref<Object> target;
+  Build([&](Object& root) {
+    target = root.AddChild("Cloud");
+    root.Add<RepeatingAnimationStartDelay>().target = target;
+  });
+  Run(1.9s);
+  EXPECT_NEAR(target->Position().x, 0, 0.01);
+  Run(0.6s);
+  EXPECT_NEAR(target->Position().x, 10, 1);
+  Run(1s);
+  EXPECT_NEAR(target->Position().x, 10, 1) << "the second run follows at once";
+}
+
+TEST_F(Decorations, AFollowerTakesTheWeaponsPoseEveryFrame) {
+  Ref<Object> weapon, follower;
+  Build([&](Object& root) {
+    weapon = root.AddChild("Weapon");
+    follower = root.AddChild("Glow");
+    follower->Add<follow>().Weapon = weapon;
+  });
+  weapon->SetPosition({1, 2, 3});
+  weapon->SetRotation(Euler({10, 20, 30}));
+  Step();
+  EXPECT_EQ(follower->Position(), weapon->Position());
+  EXPECT_EQ(follower->Rotation(), weapon->Rotation());
+}
+
+TEST_F(Decorations, AGlowPulsesOnceToItsFullAlphaAndStaysWhileItsColourDriftsAndItSways) {
+  Ref<MeshRenderer> glow;
+  Build([&](Object& root) {
+    glow = root.Add<MeshRenderer>();
+    auto& lerp = root.Add<MaterialLerp>();
+    lerp.loopAlpha = false;
+    lerp.initialDelayMax = 0;
+    lerp.colorLerpSpeed = 2;
+  });
+  const auto color = [&] { return *glow->properties.Get(PropertyId::BaseColor); };
+  Step();
+  EXPECT_FLOAT_EQ(color().a, 0);
+  Run(2.1s);
+  EXPECT_FLOAT_EQ(color().a, 0.8f);
+  const Vec4 later = color();
+  Run(1s);
+  EXPECT_FLOAT_EQ(color().a, 0.8f);
+  EXPECT_NE(Vec3(color()), Vec3(later)) << "the colour drifts on";
+  EXPECT_GT(glow->Host().Position().x, 1) << "it sways";
+  EXPECT_FALSE(glow->material) << "the shared material is left alone";
+}
+
+TEST_F(Decorations, TheDissolveBoundsAreToldToTheRendererWhenEnabled) {
+  const Ref<Object> body = Build([](Object& root) {
+    root.Add<MeshRenderer>();
+    auto& bounds = root.Add<SetDissolveBounds>();
+    bounds.minDissolveHeight = {0, -1, 0};
+    bounds.maxDissolveHeight = {0, 2, 0};
+  });
+  const PropertyBlock& properties = body->Get<MeshRenderer>()->properties;
+  EXPECT_EQ(properties.Get(PropertyId::ObjectBoundsMin), Vec4(0, -1, 0, 0));
+  EXPECT_EQ(properties.Get(PropertyId::ObjectBoundsMax), Vec4(0, 2, 0, 0));
 }
 
 }  // namespace
