@@ -29,6 +29,7 @@ TEST_F(ChaseFlow, TheWeaponAloneComesUpTheDoorsOpenAndTheChaseIsWonOverTwoWaves)
   Play();
   EXPECT_TRUE(HoldsWeapon());
   EXPECT_FALSE(CanTap("SwapButton"));
+  EXPECT_FALSE(Showing("ThiefCounter"));
   Run(1.5s);
   EXPECT_NE(DoorTurn("bankLeft"), left);
   EXPECT_NE(DoorTurn("bankRight"), right);

@@ -44,6 +44,17 @@ class LevelFlow : public FlowTest {
     return crowd;
   }
 
+  /// The thief counter's icons, left to right: 'x' for one caught, 'o' for one at large.
+  static std::string Counter() {
+    std::string icons;
+    const Ref<Object> row = Shown("ThiefCounter");
+    for (int i = 0; row && i < row->ChildCount(); ++i) {
+      const Object& icon = row->Child(i);
+      if (icon.IsActive()) icons += icon.name == "CaughtThief" ? 'x' : 'o';
+    }
+    return icons;
+  }
+
   void AwaitSegment(int number) {
     Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
   }
@@ -98,6 +109,17 @@ TEST_F(LevelFlow, TheHiddenThiefComesOutOfHisCrateWhenHitAndVanishesLikeAnyThief
   EXPECT_EQ(Cash(), 50);
   Run(2s);
   EXPECT_FALSE((*hidden)->ParentObject->IsActive());
+}
+
+TEST_F(LevelFlow, TheCounterTicksOffEachCatchFromTheLeft) {
+  StartLevel(2);
+  EXPECT_EQ(Counter(), "ooo");
+  for (const std::string after : {"xoo", "xxo", "xxx"}) {
+    if (ThievesAtLarge().empty()) AwaitSegment(2);
+    Catch(AnyThief());
+    Run(0.6s);
+    EXPECT_EQ(Counter(), after);
+  }
 }
 
 TEST_F(LevelFlow, TheSecondLevelsEndingPlaysThreeSecondsAfterTheLastCatchAndItsPanelFollows) {
