@@ -210,18 +210,25 @@ TEST_F(LevelFlow, SkippingALostLevelAfterAnAdMovesOnToTheNextLevel) {
   EXPECT_EQ(LevelNumber(), 3);
 }
 
-TEST_F(LevelFlow, ASkipWithNoAdToShowLeavesTheLostLevelToRetry) {
-  Services().mediationAds = services::LocalSettings::Ads::NoFill;
-  Services().adMobAds = services::LocalSettings::Ads::NoFill;
-  StartLevel(2);
-  Shoot(AnyCivilian());
-  Tap("SkipButton");
-  Run(3s);
-  EXPECT_TRUE(Showing("GameOverPanel"));
-  EXPECT_FALSE(Application::IsPaused());
-  Tap("RetryButton");
-  Await("the main menu", [] { return CanTap("PlayButton"); });
-  EXPECT_EQ(LevelNumber(), 2);
+TEST_F(LevelFlow, ASkipThatNoAdPaysForLeavesTheLostLevelToRetry) {
+  using Ads = services::LocalSettings::Ads;
+  for (const Ads ads : {Ads::Work, Ads::NoFill}) {
+    SCOPED_TRACE(ads == Ads::Work ? "the ad skipped before its end" : "no ad to show");
+    Services().mediationAds = Services().adMobAds = ads;
+    StartLevel(2);
+    Shoot(AnyCivilian());
+    Tap("SkipButton");
+    if (ads == Ads::Work) {
+      Run(0.5s);
+      Tap("TestAdSkipButton");
+    }
+    Run(3s);
+    EXPECT_TRUE(Showing("GameOverPanel"));
+    EXPECT_FALSE(Application::IsPaused());
+    Tap("RetryButton");
+    Await("the main menu", [] { return CanTap("PlayButton"); });
+    EXPECT_EQ(LevelNumber(), 2);
+  }
 }
 
 TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
