@@ -83,6 +83,36 @@ TEST_F(BossChaser, RunsFromTheWaypointNearestToItToTheOneNearestToThePlayerAndId
   EXPECT_THAT(manager->Enemies(), testing::SizeIs(2));
 }
 
+TEST_F(BossChaser, AHeldChaseWaitsAndGoesOnFromWhereItStoodWhileTheBossChaserRunsRegardless) {
+  const auto places = [&] {
+    std::vector<Vec3> at;
+    for (const Ref<BonusThief> runner : manager->Enemies()) at.push_back(runner->Host().Position());
+    return at;
+  };
+  const std::vector<Vec3> start = places();
+  manager->SetHeld(true);
+  manager->TriggerChase();
+  boss->Host().SetPosition({12, 0, 0});
+  player->SetPosition({0, 0, 1});
+  boss->StartChase();
+  Run(2s);
+  EXPECT_EQ(places(), start) << "none set off while held";
+  EXPECT_NE(boss->Host().Position(), Vec3(12, 0, 0));
+
+  manager->SetHeld(false);
+  Run(0.5s);
+  const std::vector<Vec3> running = places();
+  EXPECT_NE(running, start);
+  manager->SetHeld(true);
+  Run(1s);
+  EXPECT_EQ(places(), running);
+  manager->SetHeld(false);
+  Run(0.5s);
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    EXPECT_NEAR(Distance(places()[i], running[i]), 1, 0.1) << "half a second at 2 units a second, from there";
+  }
+}
+
 TEST_F(BossChaser, ItsDeathCountsWithTheManagerWhoseChasersSetOff) {
   boss->Kill(WeaponType::Laser);
   EXPECT_TRUE(boss->IsDead());
