@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/device/device.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/audio/audio_controller.h"
@@ -11,6 +12,7 @@
 #include "game/core/level_controller.h"
 #include "game/core/player_prefs_controller.h"
 #include "game/core/singleton.h"
+#include "game/gameplay/characters/bonus_thief_manager.h"
 #include "game/gameplay/characters/characters.h"
 #include "game/gameplay/tools/equipable_manager.h"
 #include "game/gameplay/tools/weapon_controller.h"
@@ -38,6 +40,11 @@ void AnnouncePress(std::string_view button, SoundEffect sfx = SoundEffect::Butto
 void StopScannerHum() {
   AudioController::Instance->StopStoppableSound(SoundEffect::ScannerUse);
   AudioController::Instance->StopSoundLoop();
+}
+
+/// A chase must not be lost behind the main menu.
+void HoldTheChase(bool held) {
+  if (const Ref<BonusThiefManager> chase = Scenes::Find<BonusThiefManager>()) chase->SetHeld(held);
 }
 
 int LevelCash() { return LevelController::Instance->LevelInPlay().totalLevelCash; }
@@ -214,6 +221,7 @@ void UIController::OnStartGameButtonPressed() {
   AnnouncePress("Start Game");
   if (GameController::Instance) GameController::Instance->StartGame();
   LevelController::Instance->PlayCurrentTimeline();
+  HoldTheChase(false);
   UIMainCash->Host().Parent()->SetActive(false);
   AnalyticsManagerBrix::instance->ProgressionEvent(AnalyticsManagerBrix::kStart,
                                                    LevelController::Instance->CurrentLevelIndex());
@@ -246,6 +254,7 @@ void UIController::OnQuitToMainMenuButtonPressed() {
   AnnouncePress("Quit to Main Menu");
   Time::SetScale(1);
   if (GameController::Instance) GameController::Instance->EndGame();
+  HoldTheChase(true);
   ShowPanel(GameState::MainMenu);
   // The start button hid the badge, and the level may have paid since.
   UIMainCash->Host().Parent()->SetActive(true);

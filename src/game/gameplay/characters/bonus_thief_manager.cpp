@@ -40,6 +40,7 @@ void BonusThiefManager::RegisterThief(Ref<BonusThief> thief) {
   enemies.push_back(thief);
   ++enemiesAlive;
   thief->Init(player, thief->chaseWaypoints);
+  if (isHeld) thief->Hold();
 }
 
 void BonusThiefManager::UnregisterThief(Ref<BonusThief> thief) { std::erase(enemies, thief); }
@@ -62,6 +63,18 @@ void BonusThiefManager::StopAllChases() {
   Log::Info("Manager is commanding all thieves to stop chasing.");
   for (const Ref<BonusThief> enemy : enemies) {
     if (enemy) enemy->StopChase();
+  }
+}
+
+void BonusThiefManager::SetHeld(bool held) {
+  if (std::exchange(isHeld, held) == held) return;
+  for (const Ref<BonusThief> enemy : enemies) {
+    if (!enemy) continue;
+    if (held) {
+      enemy->Hold();
+    } else {
+      enemy->GoOn();
+    }
   }
 }
 

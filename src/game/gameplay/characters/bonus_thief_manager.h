@@ -28,6 +28,8 @@ class BonusThiefManager : public Component {
   void TriggerChase();
   bool IsChasing() const { return isChasing; }
   void StopAllChases();
+  /// While held, as behind the main menu, the chasers stand where they are, and none sets off.
+  void SetHeld(bool held);
   void NotifyEnemyDied();
   void OnEnemyReachedEnd(Ref<BonusThief> enemy);
 
@@ -47,6 +49,7 @@ class BonusThiefManager : public Component {
   bool isdooropened = false;
   int thievesKilled = 0;
   bool isChasing = false;
+  bool isHeld = false;
   int enemiesAlive = 0;
 };
 

@@ -44,14 +44,30 @@ void Chaser::SetOffAfter(float delay) {
   if (chaseSpeed <= 0) return LogHere(LogLevel::Error, "chaseSpeed must be above 0");
   DelayedCall(delay, [this] {
     if (isDead) return;
-    animator->SetBool("isRunning", true);
     moveTween.Kill();
     path = PlanPath();
-    if (!path.empty()) FollowPath(0);
+    leg = 0;
+    hasSetOff = true;
+    if (!isHeld) Run();
   });
 }
 
+void Chaser::Hold() {
+  isHeld = true;
+  if (IsUnderWay()) Halt();
+}
+
+void Chaser::GoOn() {
+  if (std::exchange(isHeld, false) && IsUnderWay()) Run();
+}
+
+void Chaser::Run() {
+  animator->SetBool("isRunning", true);
+  if (leg < path.size()) FollowPath(leg);
+}
+
 void Chaser::FollowPath(std::size_t index) {
+  leg = index;
   if (index == path.size()) {
     animator->SetBool("isRunning", false);
     animator->SetBool("Idle", true);

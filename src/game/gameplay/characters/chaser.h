@@ -28,6 +28,9 @@ class Chaser : public Component {
   void StopChase();
   virtual void Kill(WeaponType weapontype) = 0;
   bool IsDead() const { return isDead; }
+  /// Stands where it is until `GoOn`, also when its start delay runs out meanwhile.
+  void Hold();
+  void GoOn();
 
  protected:
   /// The longest that a chaser takes to react.
@@ -44,10 +47,16 @@ class Chaser : public Component {
 
   void OnCreate() override;
   Routine StartIdling();
+  void Run();
   void FollowPath(std::size_t index);
   void Halt();
+  bool IsUnderWay() const { return hasSetOff && !isDead && leg < path.size(); }
 
   std::vector<Ref<Object>> path;
+  /// Of `path`, the leg under way.
+  std::size_t leg = 0;
+  bool hasSetOff = false;
+  bool isHeld = false;
   Tween moveTween;
   Ref<Animator> animator;
   bool isDead = false;

@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "flow_test.h"
+
+namespace {
+
+class ChaseFlow : public FlowTest {
+ protected:
+  static std::vector<Vec3> WhereTheChasersAre() {
+    std::vector<Vec3> places;
+    for (const Ref<game::BonusThief> chaser : Chasers()) places.push_back(chaser->Host().Position());
+    return places;
+  }
+
+  /// On his last stretch.
+  static double SecondsToArrival(const game::BonusThief& chaser) {
+    const Vec3 goal = chaser.chaseWaypoints.back()->Position();
+    return Distance(chaser.Host().Position(), goal) / chaser.chaseSpeed;
+  }
+
+  static Quat DoorTurn(std::string_view name) { return Shown(name)->Rotation(); }
+};
+
+TEST_F(ChaseFlow, TheWeaponAloneComesUpTheDoorsOpenAndTheChaseIsWonOverTwoWaves) {
+  SeedLevel(3);
+  Restart();
+  const Quat left = DoorTurn("bankLeft");
+  const Quat right = DoorTurn("bankRight");
+  Play();
+  EXPECT_TRUE(HoldsWeapon());
+  EXPECT_FALSE(CanTap("SwapButton"));
+  EXPECT_FALSE(Showing("ThiefCounter"));
+  Run(1.5s);
+  EXPECT_NE(DoorTurn("bankLeft"), left);
+  EXPECT_NE(DoorTurn("bankRight"), right);
+
+  int lastSegment = 0;
+  bot.PlayUntil("the chase to be won", [&] {
+    lastSegment = std::max(lastSegment, SegmentNumber());
+    return Showing("LevelCompletePanel");
+  });
+  EXPECT_EQ(lastSegment, 2);
+  EXPECT_EQ(bot.Retries(), 0);
+  EXPECT_EQ(Cash(), 0);
+}
+
+TEST_F(ChaseFlow, APauseHoldsTheChasersWhereTheyAreAndTheChaseCanStillBeWon) {
+  StartLevel(3);
+  Run(1.5s);
+  Tap("PauseButton");
+  const std::vector<Vec3> held = WhereTheChasersAre();
+  Run(20s);
+  EXPECT_EQ(WhereTheChasersAre(), held);
+  Tap("ResumeButton");
+  bot.WinLevel();
+  EXPECT_EQ(bot.Retries(), 0);
+}
+
+TEST_F(ChaseFlow, QuittingToTheMenuHoldsTheChaseUntilPlayIsTappedAgain) {
+  const std::pair<std::string, std::function<void()>> moments[] = {
+      {"as the first wave runs", [this] { Run(1.5s); }},
+      {"between the waves",
+       [this] { bot.PlayUntil("the second wave", [] { return SegmentNumber() == 2; }); }},
+  };
+  for (const auto& [moment, playOn] : moments) {
+    SCOPED_TRACE(moment);
+    StartLevel(3);
+    playOn();
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    Run(3s);
+    const std::vector<Vec3> held = WhereTheChasersAre();
+    EXPECT_THAT(held, testing::Not(testing::IsEmpty()));
+    Run(20s);
+    EXPECT_EQ(WhereTheChasersAre(), held);
+    EXPECT_FALSE(Showing("GameOverPanel"));
+    ASSERT_TRUE(CanTap("PlayButton"));
+    Play();
+    bot.WinLevel();
+    EXPECT_EQ(bot.Retries(), 0);
+  }
+}
+
+TEST_F(ChaseFlow, AChaserWhoArrivesLosesTheChaseTheOthersStopAndRetryStartsItAfresh) {
+  StartLevel(3);
+  Await("a chaser to arrive", [] { return !HasControl(); });
+  Run(0.7s);
+  const std::vector<Vec3> stopped = WhereTheChasersAre();
+  EXPECT_FALSE(Showing("GameOverPanel")) << "the others have a moment to laugh first";
+  AwaitShowing("GameOverPanel");
+  EXPECT_EQ(WhereTheChasersAre(), stopped);
+  EXPECT_EQ(TimeScale(), 1);
+
+  Tap("RetryButton");
+  Await("the main menu", [] { return CanTap("PlayButton"); });
+  EXPECT_EQ(LevelNumber(), 3);
+  Play();
+  bot.WinLevel();
+}
+
+TEST_F(ChaseFlow, AShotJustBeforeAChaserArrivesCannotWinTheLostChase) {
+  StartLevel(3);
+  Await("a chaser on his last stretch", [] {
+    const std::vector<Ref<game::BonusThief>> chasers = Chasers();
+    return chasers.size() > 1 && SecondsToArrival(*chasers.front()) < 0.3;
+  });
+  const Ref<game::BonusThief> other = Chasers().back();
+  ASSERT_TRUE(TryShoot(other));
+  Run(0.6s);
+
+  const std::size_t left = Chasers().size();
+  for (const Ref<game::BonusThief> chaser : Chasers()) {
+    if (const std::optional<Vec2> point = ClearShotAt(*chaser)) TapAt(*point);
+    Run(0.6s);
+  }
+  EXPECT_EQ(Chasers().size(), left) << "the shooting is over";
+  AwaitShowing("GameOverPanel");
+  Run(10s);
+  EXPECT_FALSE(Showing("LevelCompletePanel"));
+  EXPECT_TRUE(CanTap("RetryButton"));
+}
+
+}  // namespace

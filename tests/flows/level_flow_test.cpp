@@ -1,0 +1,418 @@
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/spline_follower.h"
+#include "engine/device/display.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/roster.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "flow_test.h"
+#include "game/gameplay/tools/ad_equip_button.h"
+#include "game/gameplay/tools/equipable_manager.h"
+#include "support/fake_audio.h"
+
+namespace {
+
+class LevelFlow : public FlowTest {
+ protected:
+  static std::vector<std::string> ButtonNames() {
+    std::vector<std::string> names;
+    for (const LiveButton& button : LiveButtons()) names.push_back(button.object->name);
+    std::ranges::sort(names);
+    return names;
+  }
+
+  void Catch(Ref<game::Thief> thief) {
+    Scan(thief);
+    Shoot(thief);
+  }
+
+  void CatchEveryoneOfTheSegment() {
+    const int segment = SegmentNumber();
+    while (SegmentNumber() == segment && !ThievesAtLarge().empty()) Catch(ThievesAtLarge().front());
+  }
+
+  /// Those who react to a catch now.
+  static std::vector<Ref<game::Civilian>> Crowd() {
+    std::vector<Ref<game::Civilian>> crowd;
+    for (const Collider* collider : Roster<Collider>::All()) {
+      const Ref<game::Civilian> civilian = collider->Host().Get<game::Civilian>();
+      if (civilian && civilian->IsActiveAndEnabled()) crowd.push_back(civilian);
+    }
+    return crowd;
+  }
+
+  /// The thief counter's icons, left to right: 'x' for one caught, 'o' for one at large.
+  static std::string Counter() {
+    std::string icons;
+    const Ref<Object> row = Shown("ThiefCounter");
+    for (int i = 0; row && i < row->ChildCount(); ++i) {
+      const Object& icon = row->Child(i);
+      if (icon.IsActive()) icons += icon.name == "CaughtThief" ? 'x' : 'o';
+    }
+    return icons;
+  }
+
+  void AwaitSegment(int number) {
+    Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
+  }
+};
+
+TEST_F(LevelFlow, FromAFreshInstallThePlayerGetsThroughTheTownSquareWithoutARetry) {
+  Restart();
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    Play();
+    EXPECT_EQ(LevelNumber(), level);
+    bot.WinLevel();
+    if (level < 4) bot.MoveOn();
+  }
+  EXPECT_EQ(bot.Retries(), 0);
+  EXPECT_EQ(Save().GetInt("CurrentLevel"), 4);
+}
+
+TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
+  StartLevel(2);
+  EXPECT_EQ(SegmentNumber(), 1);
+  CatchEveryoneOfTheSegment();
+  EXPECT_EQ(Cash(), 25);
+  AwaitSegment(2);
+  CatchEveryoneOfTheSegment();
+  EXPECT_EQ(Cash(), 75);
+
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(TextOf("LevelCompletePanel/Balance"), "0");
+  Tap("ContinueButton");
+  int shown = 0;
+  Await("the coins to land", [&] {
+    shown = std::max(shown, std::stoi("0" + TextOf("LevelCompletePanel/Balance")));
+    return !Showing("LevelCompletePanel");
+  });
+  EXPECT_EQ(shown, 75);
+  EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, TheHiddenThiefComesOutOfHisCrateWhenHitAndVanishesLikeAnyThief) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  const std::vector<Ref<game::Thief>> thieves = ThievesAtLarge();
+  const auto hidden = std::ranges::find_if(thieves, [](Ref<game::Thief> thief) { return thief->isHidden; });
+  ASSERT_NE(hidden, thieves.end());
+  EXPECT_TRUE(Showing("crate"));
+  Catch(*hidden);
+  Run(1.5s);
+  EXPECT_FALSE(Showing("crate"));
+  EXPECT_TRUE((*hidden)->ParentObject->IsActive());
+  EXPECT_EQ(Cash(), 50);
+  Run(2s);
+  EXPECT_FALSE((*hidden)->ParentObject->IsActive());
+}
+
+TEST_F(LevelFlow, TheCounterTicksOffEachCatchFromTheLeft) {
+  StartLevel(2);
+  EXPECT_EQ(Counter(), "ooo");
+  for (const std::string after : {"xoo", "xxo", "xxx"}) {
+    if (ThievesAtLarge().empty()) AwaitSegment(2);
+    Catch(AnyThief());
+    Run(0.6s);
+    EXPECT_EQ(Counter(), after);
+  }
+}
+
+TEST_F(LevelFlow, TheSecondLevelsEndingPlaysThreeSecondsAfterTheLastCatchAndItsPanelFollows) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Catch(AnyThief());
+  const Ref<game::Thief> last = AnyThief();
+  Scan(last);
+  EXPECT_FALSE(Showing("van"));
+  Shoot(last);
+  const Duration caught = Elapsed();
+  const auto secondsUntil = [&](std::string_view name) {
+    AwaitShowing(name);
+    return (Elapsed() - caught).count();
+  };
+  EXPECT_NEAR(secondsUntil("van"), 3, 0.1);
+  EXPECT_NEAR(secondsUntil("LevelCompletePanel"), 6.5, 0.1);
+}
+
+TEST_F(LevelFlow, AThiefCaughtWhileTheLastOnesCashIsFlyingPaysNothingAndTheBalanceShowsNoLessThanNothing) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Shoot(AnyThief());
+  Shoot(AnyThief());
+  EXPECT_EQ(Cash(), 50);
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(TextOf("LevelCompletePanel/Balance"), "0");
+}
+
+TEST_F(LevelFlow, ACatchSendsTheCrowdRunningOutOfSightOrDuckingAndStopsTheStrollersEvenInLongFrames) {
+  StartLevel(2);
+  std::vector<Ref<game::Civilian>> runners, duckers;
+  for (const Ref<game::Civilian> civilian : Crowd()) {
+    (civilian->waypoints.empty() ? duckers : runners).push_back(civilian);
+  }
+  ASSERT_THAT(runners, testing::Not(testing::IsEmpty()));
+  const auto strollers = [&] {
+    std::vector<Vec3> places;
+    for (const Ref<game::Civilian> ducker : duckers) {
+      if (ducker->Host().Get<SplineFollower>()) places.push_back(ducker->Host().Position());
+    }
+    return places;
+  };
+  const std::vector<Vec3> strolling = strollers();
+  ASSERT_THAT(strolling, testing::Not(testing::IsEmpty()));
+  Catch(AnyThief());
+  EXPECT_NE(strollers(), strolling) << "they were walking up to the catch";
+  framesPerSecond = 4;
+  const std::vector<Vec3> stopped = strollers();
+  Run(10s);
+  framesPerSecond = 60;
+  for (const Ref<game::Civilian> runner : runners) EXPECT_FALSE(runner) << "has run out of sight";
+  for (const Ref<game::Civilian> ducker : duckers) {
+    EXPECT_TRUE(ducker->animator->GetBool(ducker->duckParameter)) << ducker->Path();
+  }
+  EXPECT_EQ(strollers(), stopped);
+  AwaitSegment(2);
+}
+
+TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgain) {
+  StartLevel(2);
+  Shoot(AnyCivilian());
+  EXPECT_FALSE(Showing("GameOverPanel")) << "the crowd has a moment to scream first";
+  AwaitShowing("GameOverPanel");
+  EXPECT_FALSE(HasControl());
+  EXPECT_EQ(Cash(), 0);
+
+  Tap("RetryButton");
+  Await("the main menu", [] { return CanTap("PlayButton"); });
+  EXPECT_EQ(LevelNumber(), 2);
+  Play();
+  bot.WinLevel();
+  EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, SkippingALostLevelAfterAnAdMovesOnToTheNextLevel) {
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Shoot(AnyCivilian());
+  Tap("SkipButton");
+  WatchAd();
+  EXPECT_FALSE(CanTap("RetryButton")) << "one way on is enough";
+  EXPECT_EQ(Cash(), 25);
+  bot.MoveOn();
+  EXPECT_EQ(LevelNumber(), 3);
+}
+
+TEST_F(LevelFlow, ASkipThatNoAdPaysForLeavesTheLostLevelToRetry) {
+  using Ads = services::LocalSettings::Ads;
+  for (const Ads ads : {Ads::Work, Ads::NoFill}) {
+    SCOPED_TRACE(ads == Ads::Work ? "the ad skipped before its end" : "no ad to show");
+    Services().mediationAds = Services().adMobAds = ads;
+    StartLevel(2);
+    Shoot(AnyCivilian());
+    Tap("SkipButton");
+    if (ads == Ads::Work) {
+      Run(0.5s);
+      Tap("TestAdSkipButton");
+    }
+    Run(3s);
+    EXPECT_TRUE(Showing("GameOverPanel"));
+    EXPECT_FALSE(Application::IsPaused());
+    Tap("RetryButton");
+    Await("the main menu", [] { return CanTap("PlayButton"); });
+    EXPECT_EQ(LevelNumber(), 2);
+  }
+}
+
+TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
+  const std::pair<std::string, std::function<Ref<Component>(Player&)>> endings[] = {
+      {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
+      {"GameOverPanel", [](Player& player) { return player.AnyCivilian(); }},
+  };
+  for (const auto& [panel, target] : endings) {
+    SCOPED_TRACE(panel);
+    StartLevel(1);
+    Shoot(target(*this));
+    Tap("PauseButton");
+    EXPECT_EQ(TimeScale(), 0);
+    AwaitShowing(panel);
+    EXPECT_FALSE(Showing("PausePanel"));
+    Run(1s);
+    EXPECT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(CanTap("ResumeButton"));
+  }
+}
+
+TEST_F(LevelFlow, AFingerNearAnEdgeTurnsTheViewNoFartherThanTheSegmentAllowsAndClearingItTurnsItBack) {
+  StartLevel(2);
+  TakeWeapon();
+  const auto yaw = [] { return SignedAngle(EulerAngles(Camera::Main()->Host().Rotation()).y); };
+  const float handoff = yaw();
+  const std::pair<float, float> holds[] = {{0.97f, 14}, {0.03f, -14}};
+  for (const auto& [share, turn] : holds) {
+    LookTowards({Screen::Size().x * share, Screen::Size().y * 0.5f}, 5s);
+    EXPECT_NEAR(yaw() - handoff, turn, 0.5f);
+    Run(1s);
+    EXPECT_NEAR(yaw() - handoff, turn, 0.5f) << "it stays once the finger is lifted";
+  }
+  Catch(AnyThief());
+  Run(2.1s);
+  EXPECT_NEAR(yaw(), handoff, 0.5f);
+}
+
+TEST_F(LevelFlow, TheHudTakesOnlyTouchesOnItsButtons) {
+  StartLevel(2);
+  std::vector<std::string> takers;
+  for (float x = 10; x < Screen::Size().x; x += 40) {
+    for (float y = 10; y < Screen::Size().y; y += 40) {
+      const Ref<Graphic> taker = EventSystem::GraphicAt({x, y});
+      if (taker && !taker->Host().GetInParent<Button>()) takers.push_back(taker->Host().Path());
+    }
+  }
+  std::ranges::sort(takers);
+  takers.erase(std::ranges::unique(takers).begin(), takers.end());
+  EXPECT_THAT(takers, testing::IsEmpty());
+}
+
+TEST_F(LevelFlow, NothingIsShotOrScannedThroughThePausePanel) {
+  StartLevel(2);
+  TakeWeapon();
+  const Ref<game::Civilian> civilian = AnyCivilian();
+  const Vec2 target = *ClearShotAt(*civilian);
+  Tap("PauseButton");
+  TapAt(target);
+  Tap("ResumeButton");
+  Run(4s);
+  EXPECT_FALSE(Showing("GameOverPanel"));
+
+  TakeScanner();
+  const Vec2 glass = GlassPoint();
+  Tap("PauseButton");
+  Press(glass);
+  DragTo(glass + Vec2(0, 300), 0.4s);
+  Release();
+  Tap("ResumeButton");
+  EXPECT_EQ(GlassPoint(), glass);
+}
+
+TEST_F(LevelFlow, APauseOrAMinimisedWindowBetweenSegmentsStillLeadsToTheNextOne) {
+  StartLevel(2);
+  Catch(AnyThief());
+  Tap("PauseButton");
+  Run(3s);
+  EXPECT_EQ(SegmentNumber(), 2);
+  Tap("ResumeButton");
+  SetMinimised(true);
+  Run(30s);
+  SetMinimised(false);
+  WatchAd();
+  AwaitSegment(2);
+  CatchEveryoneOfTheSegment();
+  AwaitShowing("LevelCompletePanel");
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuMidLevelLeavesTheMenuWholeAndTheLevelWinnable) {
+  SeedLevel(2);
+  Restart();
+  const std::vector<std::string> menu = ButtonNames();
+  Play();
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Tap("PauseButton");
+  Tap("QuitToMenuButton");
+  Run(1s);
+  EXPECT_EQ(ButtonNames(), menu);
+  EXPECT_EQ(TimeScale(), 1);
+  EXPECT_EQ(TextOf("MenuCash"), "25");
+
+  Play();
+  EXPECT_EQ(SegmentNumber(), 2);
+  CatchEveryoneOfTheSegment();
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(Cash(), 75);
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuPlaysTheGameOverTuneOnceAndThenTheMenuTheme) {
+  FakeAudio speaker;
+  audio = &speaker;
+  StartLevel(2);
+  Tap("PauseButton");
+  Tap("QuitToMenuButton");
+  Run(10s);
+  EXPECT_EQ(std::ranges::count(speaker.started, "music_game_over"), 1);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("music_game_over"));
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("music_main")));
+
+  speaker.FinishAllButLoops();
+  Run(0.5s);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("music_main"));
+  EXPECT_EQ(std::ranges::count(speaker.started, "music_game_over"), 1);
+  Quit();
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuBetweenSegmentsStillLeavesTheLevelWinnable) {
+  SeedLevel(2);
+  Restart();
+  const std::vector<std::string> menu = ButtonNames();
+  Play();
+  Catch(AnyThief());
+  Tap("PauseButton");
+  Tap("QuitToMenuButton");
+  Run(5s);
+  EXPECT_EQ(ButtonNames(), menu);
+  Play();
+  EXPECT_EQ(SegmentNumber(), 2);
+  CatchEveryoneOfTheSegment();
+  AwaitShowing("LevelCompletePanel");
+}
+
+TEST_F(LevelFlow, QuittingToTheMenuAfterTheDecidingShotStillEndsTheLevel) {
+  const std::pair<std::string, std::function<Ref<Component>(Player&)>> endings[] = {
+      {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
+      {"GameOverPanel", [](Player& player) { return player.AnyCivilian(); }},
+  };
+  for (const auto& [panel, target] : endings) {
+    SCOPED_TRACE(panel);
+    StartLevel(1);
+    Shoot(target(*this));
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    AwaitShowing(panel);
+    EXPECT_FALSE(Showing("MainMenuPanel"));
+    EXPECT_FALSE(CanTap("PlayButton"));
+  }
+}
+
+TEST_F(LevelFlow, WatchingTheOffersAdPutsTheOfferedToolInHandForTheLevel) {
+  SeedLevel(2);
+  Restart();
+  Tap("PlayButton");
+  Await("the offer", [] { return CanTap("OfferButton"); });
+  const Ref<game::AdEquipButton> offer = Shown("OfferButton")->Get<game::AdEquipButton>();
+  Tap("OfferButton");
+  WatchAd();
+  AwaitControl();
+  const game::EquipableManager& equipment = *game::EquipableManager::Instance;
+  const Ref<Object> inHand = offer->isWeapon ? equipment.SelectedWeapon() : equipment.SelectedScanner();
+  EXPECT_EQ(inHand,
+            (offer->isWeapon ? equipment.availableWeapons : equipment.availableScanners).at(offer->index));
+  EXPECT_TRUE(inHand->IsActive());
+  bot.WinLevel();
+}
+
+TEST_F(LevelFlow, AfterARestartThePlayerIsWhereTheyLeftOff) {
+  StartLevel(2);
+  bot.WinLevel();
+  Restart();
+  EXPECT_EQ(LevelNumber(), 3);
+  EXPECT_EQ(TextOf("MenuCash"), "75");
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "flow_test.h"
+
+namespace {
+
+class TutorialFlow : public FlowTest {
+ protected:
+  /// The tutorial's one hint on screen, or "" when none is.
+  static std::string Hint() {
+    std::string shown;
+    for (const char* hint : {"FindThiefPanel", "SwapHint", "ZapPanel"}) {
+      if (!Showing(hint)) continue;
+      EXPECT_THAT(shown, testing::IsEmpty()) << "and " << hint;
+      shown = hint;
+    }
+    return shown;
+  }
+
+  void LiftTheScanner() {
+    Press(GlassPoint());
+    DragTo(GlassPoint() + Vec2(0, 300), 0.4s);
+    Release();
+  }
+
+  /// Runs until the menu can be used, and tells whether the intro came first.
+  bool IntroBeforeMenu() {
+    bool hasIntro = false;
+    Await(
+        "the main menu",
+        [&] {
+          hasIntro = hasIntro || Showing("Cutscene");
+          return !DismissInterruption() && CanTap("PlayButton");
+        },
+        90s);
+    return hasIntro;
+  }
+};
+
+TEST_F(TutorialFlow, TheIntroPlaysBeforeTheMenuUntilTheFirstLevelIsWon) {
+  Launch();
+  EXPECT_TRUE(IntroBeforeMenu());
+  EXPECT_EQ(LevelNumber(), 1);
+  Play();
+  Shoot(AnyCivilian());
+  Tap("RetryButton");
+  EXPECT_TRUE(IntroBeforeMenu());
+  Play();
+  bot.WinLevel();
+  Launch();
+  EXPECT_FALSE(IntroBeforeMenu());
+  EXPECT_EQ(LevelNumber(), 2);
+}
+
+TEST_F(TutorialFlow, HintsFollowTheToolInHandUntilTheThiefIsCaught) {
+  Restart();
+  Play();
+  const Ref<game::Thief> thief = AnyThief();
+  EXPECT_EQ(Hint(), "FindThiefPanel");
+
+  const std::pair<std::function<void()>, std::string> steps[] = {
+      {[&] { TakeWeapon(); }, "ZapPanel"},
+      {[&] { TakeScanner(); }, "FindThiefPanel"},
+      {[&] { LiftTheScanner(); }, "SwapHint"},
+      {[&] { TakeWeapon(); }, "ZapPanel"},
+      {[&] { Shoot(thief); }, ""},
+  };
+  for (const auto& [act, hint] : steps) {
+    act();
+    Run(0.5s);
+    EXPECT_EQ(Hint(), hint);
+  }
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_EQ(Hint(), "");
+}
+
+}  // namespace
