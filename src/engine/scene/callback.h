@@ -54,6 +54,12 @@ class Callback {
     if (owner) RunGuarded(owner, [&, copy = function] { copy(args...); });
   }
 
+  /// The same with no copy, which may cost an allocation: for a callback that nothing can overwrite or
+  /// destroy while it runs.
+  void CallInPlace(Args... args) const {
+    if (owner) RunGuarded(owner, [&] { function(args...); });
+  }
+
  private:
   template <class T>
   static Ref<T> ToRef(Ref<T> target) {

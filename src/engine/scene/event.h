@@ -42,9 +42,10 @@ class Event {
   void Clear() { entries.reset(); }
 
   void Raise(Args... args) const {
+    // The snapshot is never changed, and keeps every entry alive through its call.
     const auto snapshot = entries;
     if (!snapshot) return;
-    for (const Entry& entry : *snapshot) entry.callback(args...);
+    for (const Entry& entry : *snapshot) entry.callback.CallInPlace(args...);
   }
 
  private:

@@ -156,6 +156,8 @@ TEST_F(Lifetime, TheSameSeedAndInputGiveTheSameRun) {
 TEST_F(Lifetime, RunningTweensAndIdleComponentsAllocateNothing) {
   int count = 0;
   Probe& probe = Scenes::Root().Add<Probe>();
+  Listener& listener = Scenes::Root().Add<Listener>();
+  Application::onDeviceFrame.Add(listener, &Listener::Hear);
   const TweenMaker tweens = probe.Tweens();
   tweens.Scale(probe.Host(), kZero, 0.1f).Loops(Tween::kForever, LoopType::Yoyo).OnUpdate([&] { ++count; });
   tweens.NewSequence()
@@ -169,6 +171,7 @@ TEST_F(Lifetime, RunningTweensAndIdleComponentsAllocateNothing) {
   Run(2s);
   EXPECT_EQ(AllocationCount(), before);
   EXPECT_GT(count, 120);
+  EXPECT_GT(listener.heard, 120);
 }
 
 }  // namespace
