@@ -69,7 +69,7 @@ LocalSettings ReadOver(const LocalSettings& base, std::string_view text, std::st
 }
 
 /// Empty when there is no file to read.
-std::string TextOfFile(const std::string& path) {
+std::string TextOfFile(const std::filesystem::path& path) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(path, ignored)) return {};
   try {
@@ -89,10 +89,15 @@ LocalSettingsFile::LocalSettingsFile(const std::string& saveFolder) {
 }
 
 void LocalSettingsFile::Refresh() {
+  // Asked once a second, so it reads the file only when it has been written since.
+  std::error_code absent;
+  const auto written = std::filesystem::last_write_time(overridePath, absent);
+  if (absent ? overrideText.empty() : written == overrideWritten) return;
+  overrideWritten = written;
   std::string text = TextOfFile(overridePath);
   if (text == overrideText) return;
   overrideText = std::move(text);
-  settings = overrideText.empty() ? defaults : ReadOver(defaults, overrideText, overridePath);
+  settings = overrideText.empty() ? defaults : ReadOver(defaults, overrideText, overridePath.string());
 }
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -34,7 +35,8 @@ class LocalSettingsFile {
   LocalSettings settings;
 
  private:
-  std::string overridePath;
+  std::filesystem::path overridePath;
+  std::filesystem::file_time_type overrideWritten;
   std::string overrideText;
   LocalSettings defaults;
 };

@@ -1,6 +1,7 @@
 // How the shell comes up from an empty save folder: privacy, consent, the milestones of the ads' start-up
 // and the no-internet overlay.
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/assets.h"
@@ -131,6 +132,18 @@ TEST_F(StartUp, ABadOverrideGetsOneClearErrorAndTheDefaults) {
                                                            testing::HasSubstr("network"))));
   EXPECT_EQ(Services().network, LocalSettings::Network::Online);
   AwaitAdNetworks();
+}
+
+TEST_F(StartUp, AnOverrideWrittenDuringARunTakesEffectAndItsRemovalRestoresTheDefaults) {
+  const std::string path = SaveFolder() + "local_services.json";
+  Launch();
+  Run(2s);
+  std::ofstream(path) << R"({"network": "offline"})";
+  Run(2s);
+  EXPECT_EQ(Services().network, LocalSettings::Network::Offline);
+  std::filesystem::remove(path);
+  Run(2s);
+  EXPECT_EQ(Services().network, LocalSettings::Network::Online);
 }
 
 // What the mediation network is told about personalised ads, on the first run and the one after.
