@@ -25,12 +25,18 @@ void Host::After(float seconds, Callback<> call) { pending.push_back({now + seco
 void Host::OnDeviceFrame(float seconds) {
   now += seconds;
   // Taken out first: what these calls ask for in turn must wait for another frame.
-  std::vector<Callback<>> due;
-  std::erase_if(pending, [&](const Pending& entry) {
-    if (entry.due <= now) due.push_back(entry.call);
-    return entry.due <= now;
-  });
-  for (const Callback<>& call : due) call();
+  due.clear();
+  auto kept = pending.begin();
+  for (Pending& entry : pending) {
+    if (entry.due <= now) {
+      due.push_back(std::move(entry.call));
+      continue;
+    }
+    if (&*kept != &entry) *kept = std::move(entry);
+    ++kept;
+  }
+  pending.erase(kept, pending.end());
+  for (const Callback<>& call : due) call.CallInPlace();
 }
 
 MaybeError NetworkError() {

@@ -38,6 +38,8 @@ class Host : public engine::Entity {
 
   double now = 0;
   std::vector<Pending> pending;
+  /// Of this frame. Both lists keep their room from frame to frame, so that a quiet frame allocates nothing.
+  std::vector<engine::Callback<>> due;
   engine::Ref<engine::Object> canvas;
 };
 
