@@ -1,5 +1,7 @@
 // How the orchestrator comes to life and brings the services up.
 
+#include <limits>
+
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "game/monetization/ads/ad_mob.h"
@@ -20,7 +22,9 @@ void ReportMilestone(std::string_view name) { AnalyticsManagerBrix::instance->Cu
 }  // namespace
 
 void AdsManager::Activate() {
-  MonetizationPreferences::SessionCount.Set(MonetizationPreferences::SessionCount.Get() + 1);
+  // A save that says the game has run as often as can be counted stays there, rather than overflowing.
+  const int runs = MonetizationPreferences::SessionCount.Get();
+  MonetizationPreferences::SessionCount.Set(runs < std::numeric_limits<int>::max() ? runs + 1 : runs);
   AppMetricaAnalyticsNetwork::Activate();
 }
 
