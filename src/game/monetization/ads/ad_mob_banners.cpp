@@ -50,7 +50,7 @@ void AdMob::ComputeBannerSpecifications() {
 }
 
 AdMob::View AdMob::CreateView(const std::string& unit, AdSize size) {
-  const View view = services::AdMob().CreateBannerView(unit, size, AdPosition::Bottom);
+  View view = services::AdMob().CreateBannerView(unit, size, AdPosition::Bottom);
   LogOn(view->onLoaded, "Banner ad loaded.");
   LogOn(view->onLoadFailed, "Banner ad failed to load with error: ");
   LogEngagement(*view, "Banner");
