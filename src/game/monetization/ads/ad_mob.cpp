@@ -29,7 +29,7 @@ void AdMob::OnCreate() {
 
 void AdMob::OnFirstFrame() {
   services::AdMob().SetPauseOnBackground(true);
-  ComputeBannerSpecifications();
+  ComputeBannerSetups();
   services::AdMob().SetRequestConfiguration(
       {.testDeviceIds = {kSimulatorDeviceId, Publisher().adTestDeviceId},
        .childDirected = services::ChildDirectedTreatment::Unspecified});

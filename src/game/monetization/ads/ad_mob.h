@@ -16,7 +16,7 @@ enum class AdFormat;
 class AdMob : public Component {
  public:
   /// A banner's settings in the service's own terms.
-  struct BannerSpecification {
+  struct BannerSetup {
     services::AdPosition position = services::AdPosition::Bottom;
     services::AdSize size = services::AdSize::Banner;
   };
@@ -70,8 +70,8 @@ class AdMob : public Component {
   void DestroyRectBannerAd();
 
   /// As the settings stood on the first frame.
-  BannerSpecification bannerSpecification() const { return banner; }
-  BannerSpecification rectBannerSpecification() const { return rectBanner; }
+  BannerSetup bannerSetup() const { return banner; }
+  BannerSetup rectBannerSetup() const { return rectBanner; }
 
  private:
   using Ad = std::shared_ptr<services::FullScreenAd>;
@@ -91,7 +91,7 @@ class AdMob : public Component {
   void OnAppOpenLoaded(Ad ad, const std::string& unit);
   View CreateView(const std::string& unit, services::AdSize size);
 
-  void ComputeBannerSpecifications();
+  void ComputeBannerSetups();
   void LogOn(Event<>& event, std::string message);
   void LogOn(Event<const services::Error&>& event, std::string prefix);
   void LogEngagement(services::AdEvents& ad, std::string_view name);
@@ -107,8 +107,8 @@ class AdMob : public Component {
   std::chrono::system_clock::time_point appOpenExpireTime;
   View bannerView;
   View RectbannerView;
-  BannerSpecification banner;
-  BannerSpecification rectBanner;
+  BannerSetup banner;
+  BannerSetup rectBanner;
 };
 
 }  // namespace game

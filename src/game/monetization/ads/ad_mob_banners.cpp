@@ -44,7 +44,7 @@ void LoadHidden(services::BannerView& view) {
 
 }  // namespace
 
-void AdMob::ComputeBannerSpecifications() {
+void AdMob::ComputeBannerSetups() {
   banner = {PositionOf(bannerPosition), SizeOf(bannerSize, banner.size)};
   rectBanner = {PositionOf(rectbannerPosition), SizeOf(RectbannerSize, rectBanner.size)};
 }
