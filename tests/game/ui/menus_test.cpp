@@ -121,11 +121,11 @@ TEST_F(Menus, QuickCatchesFlipDifferentIconsAndExtraOnesNothing) {
     auto& icons = root.Add<UIPanelSpawner>();
     icons.levelController = Levels();
     icons.defaultIconSource = Blank("o");
-    icons.swappedIconSource = Blank("X");
+    icons.swappedIconSource = Blank("v");
     icons.container = root;
     root.AddChild("placeholder");
   });
-  for (const char* expected : {"XXo", "XXX"}) {
+  for (const char* expected : {"vvo", "vvv"}) {
     Run(1s);
     for (int i = 0; i < 2; ++i, Step()) Characters::OnThiefKilledEvent.Raise({});
     Run(1s);
