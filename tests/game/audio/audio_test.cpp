@@ -126,5 +126,15 @@ TEST_F(HapticsService, ALoopRepeatsUntilItIsStoppedOrReplaced) {
   EXPECT_EQ(log.Count("Cannot start looping vibration"), 1);
 }
 
+TEST_F(HapticsService, ALoopThatMayNotStartStillEndsTheOneBefore) {
+  VibrationManager& haptics = *VibrationManager::Instance;
+  haptics.StartLoopingVibration({{{0.2f, 0.3f}}});
+  prefs.SetInt("VibrationEnabled", 0);
+  haptics.StartLoopingVibration({{{0.7f, 0.3f}}});
+  Run(1s);
+  EXPECT_THAT(motor.strengths, ElementsAre(0.2f, 0));
+  EXPECT_EQ(log.Count("Cannot start looping vibration"), 1);
+}
+
 }  // namespace
 }  // namespace game

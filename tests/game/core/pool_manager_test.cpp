@@ -1,5 +1,6 @@
 #include "game/core/pool_manager.h"
 
+#include "engine/scene/clock.h"
 #include "game/core/level13_script.h"
 #include "game/core/my_logger.h"
 #include "support/engine_test.h"
@@ -47,6 +48,21 @@ TEST_F(ObjectPool, ASourceListedTwiceIsAnErrorThatLeavesLaterOnesUnlisted) {
   EXPECT_EQ(log.TakeErrors().size(), 1u);
   EXPECT_FALSE(Spawn());
   EXPECT_EQ(made, 0);
+}
+
+TEST_F(ObjectPool, TheLastPoolMadeServesAndADelayedReturnWaitsOutAStandstill) {
+  Build([&](Object& object) { object.Add<PoolManager>(); });
+  Build([&](Object& object) { object.Add<PoolManager>().pools = {{crate, 1}}; });
+  const auto copy = Spawn();
+  ASSERT_TRUE(copy);
+
+  engine::Time::SetScale(0);
+  PoolManager::DespawnToPool(copy, 0.5f);
+  Run(1s);
+  EXPECT_TRUE(copy->IsActive());
+  engine::Time::SetScale(1);
+  Run(0.6s);
+  EXPECT_FALSE(copy->IsActive());
 }
 
 using Logger = EngineTest;

@@ -1,4 +1,7 @@
 #include <climits>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include "game/core/player_prefs_controller.h"
 #include "support/engine_test.h"
@@ -38,6 +41,35 @@ TEST_F(SavedProgress, KeysKeepTheSpellingOfExistingSavesAndDeletingRestoresDefau
   Saved::DeleteAll();
   EXPECT_EQ(Saved::GetMusicVolume() + Saved::GetSfxVolume() + Saved::GetMusicVolumeLastBase(), 300);
   EXPECT_EQ(Saved::GetThievesFound(), 0);
+}
+
+/// The game on a save in a file, as it is played.
+class SavedOnDisk : public EngineTest {
+ protected:
+  SavedOnDisk() {
+    std::filesystem::create_directories(folder);
+    platform.preferences = &save;
+    Launch();
+  }
+  ~SavedOnDisk() override {
+    app.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  int OnDisk(std::string_view key) const { return engine::PreferenceStore(path).GetInt(key, -1); }
+
+  const std::string folder = fmt::format("{}plainsight-cash-{}", testing::TempDir(), getpid());
+  const std::string path = folder + "/preferences.db";
+  engine::PreferenceStore save{path};
+};
+
+TEST_F(SavedOnDisk, ABalanceIsOnDiskBeforeItIsAnnouncedEvenWhenItIsUnchanged) {
+  std::vector<int> saved;
+  CashManager::OnCashChanged.Add(engine::ThisRun(), [&](int) { saved.push_back(OnDisk("Cash")); });
+  CashManager::SetCash(40);
+  CashManager::SetCash(40);
+  CashManager::Credit(2);
+  EXPECT_THAT(saved, testing::ElementsAre(40, 40, 42));
 }
 
 }  // namespace
