@@ -231,12 +231,14 @@ TEST_F(LevelFlow, ASkipThatNoAdPaysForLeavesTheLostLevelToRetry) {
   }
 }
 
+/// The shot that decides the first level, with the panel that it brings.
+const std::pair<std::string, std::function<Ref<Component>(Player&)>> kDecidingShots[] = {
+    {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
+    {"GameOverPanel", [](Player& player) { return player.AnyCivilian(); }},
+};
+
 TEST_F(LevelFlow, TheEndPanelsComeAndTimeRunsAfterAPauseAtTheDecidingShot) {
-  const std::pair<std::string, std::function<Ref<Component>(Player&)>> endings[] = {
-      {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
-      {"GameOverPanel", [](Player& player) { return player.AnyCivilian(); }},
-  };
-  for (const auto& [panel, target] : endings) {
+  for (const auto& [panel, target] : kDecidingShots) {
     SCOPED_TRACE(panel);
     StartLevel(1);
     Shoot(target(*this));
@@ -374,11 +376,7 @@ TEST_F(LevelFlow, QuittingToTheMenuBetweenSegmentsStillLeavesTheLevelWinnable) {
 }
 
 TEST_F(LevelFlow, QuittingToTheMenuAfterTheDecidingShotStillEndsTheLevel) {
-  const std::pair<std::string, std::function<Ref<Component>(Player&)>> endings[] = {
-      {"LevelCompletePanel", [](Player& player) { return player.AnyThief(); }},
-      {"GameOverPanel", [](Player& player) { return player.AnyCivilian(); }},
-  };
-  for (const auto& [panel, target] : endings) {
+  for (const auto& [panel, target] : kDecidingShots) {
     SCOPED_TRACE(panel);
     StartLevel(1);
     Shoot(target(*this));
