@@ -82,11 +82,11 @@ std::string LastLine(int in) {
   std::string all;
   char buffer[4096];
   for (ssize_t size; (size = read(in, buffer, sizeof buffer)) > 0;) all.append(buffer, size);
-  const auto end = all.rfind('\n');
-  if (end == std::string::npos) return "";
-  const auto start = all.rfind('\n', end - 1);
-  return all.substr(start == std::string::npos ? 0 : start + 1,
-                    end - (start == std::string::npos ? 0 : start + 1));
+  // A kill may cut the last line short.
+  all.erase(all.find_last_of('\n') + 1);
+  if (all.empty()) return "";
+  all.pop_back();
+  return all.substr(all.find_last_of('\n') + 1);
 }
 
 class KillRun {
