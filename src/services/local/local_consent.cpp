@@ -12,11 +12,11 @@ using engine::Prefs;
 using Road = LocalSettings::Consent;
 
 constexpr std::string_view kStatusKey = "LocalConsent_Status";
-constexpr std::size_t kPurposeCount = 11;
 
+/// Where consent is not required, the framework's values stay as the last asking left them.
 void StoreStatus(ConsentStatus status) {
   Prefs().SetInt(kStatusKey, static_cast<int>(status));
-  Prefs().SetInt(kGdprAppliesKey, status != ConsentStatus::NotRequired);
+  if (status != ConsentStatus::NotRequired) Prefs().SetInt(kGdprAppliesKey, 1);
 }
 
 MaybeError FailureOn(Road road, const Host& host) {
@@ -32,13 +32,14 @@ class Form final : public ConsentForm {
     if (const MaybeError error = FailureOn(Road::FormFailsToShow, host)) {
       return host.Soon([=] { onDismissed(error); });
     }
-    const auto answer = [onDismissed](char everyPurpose) {
+    const auto answer = [onDismissed](std::string purposes) {
       return [=] {
-        Prefs().SetString(kPurposeConsentsKey, std::string(kPurposeCount, everyPurpose));
+        Prefs().SetString(kPurposeConsentsKey, purposes);
         StoreStatus(ConsentStatus::Obtained);
         onDismissed(std::nullopt);
       };
     };
+    const std::string& accepted = host.settings.acceptedPurposes;
     ShowDialog(host,
                {.name = "ConsentForm",
                 .sprite = "shield",
@@ -46,8 +47,8 @@ class Form final : public ConsentForm {
                 .text = "This copy of the game shows only built-in test ads, and nothing about you or your "
                         "play ever leaves this machine.\n\nYour answer is stored here. The game plays the "
                         "same either way.",
-                .choices = {{"ConsentRefuseButton", "Refuse", answer('0')},
-                            {"ConsentAcceptButton", "Accept", answer('1')}}});
+                .choices = {{"ConsentRefuseButton", "Refuse", answer(std::string(accepted.size(), '0'))},
+                            {"ConsentAcceptButton", "Accept", answer(accepted)}}});
   }
 
  private:

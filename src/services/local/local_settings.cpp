@@ -24,6 +24,12 @@ void ReadAds(const Data& data, std::string_view field, LocalSettings::Ads& ads) 
   ReadChoice(data, field, ads, {{"work", Work}, {"noFill", NoFill}, {"failToShow", FailToShow}});
 }
 
+std::string ReadPurposes(const Data& data) {
+  std::string purposes = data.As<std::string>();
+  if (purposes.find_first_not_of("01") != std::string::npos) data.Fail("must hold only '0' and '1'");
+  return purposes;
+}
+
 std::string ServerText(const Data& value) {
   if (value.IsBool()) return value.As<bool>() ? "true" : "false";
   return value.IsNumber() ? fmt::format("{}", value.As<double>()) : value.As<std::string>();
@@ -52,6 +58,8 @@ LocalSettings Read(const Data& data, LocalSettings settings) {
              {{"works", S::Review::Works},
               {"requestFails", S::Review::RequestFails},
               {"launchFails", S::Review::LaunchFails}});
+  if (const Data* purposes = data.Find("acceptedPurposes"))
+    settings.acceptedPurposes = ReadPurposes(*purposes);
   if (const Data* values = data.Find("remoteValues")) {
     for (const Data& value : values->Fields())
       settings.remoteValues[std::string(value.Key())] = ServerText(value);

@@ -20,6 +20,9 @@ struct LocalSettings {
   Ads adMobAds = Ads::Work;
   Firebase firebase = Firebase::Works;
   Review review = Review::Works;
+  /// What Accept on the consent form stores as the purposes' answer, first purpose first; Refuse stores as
+  /// many '0'.
+  std::string acceptedPurposes = "11111111111";
   /// What the remote configuration's server holds.
   std::map<std::string, std::string, std::less<>> remoteValues;
 };

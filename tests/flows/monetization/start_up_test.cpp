@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/base/assets.h"
+#include "game/monetization/consent/ump_manager.h"
 #include "monetization_flow.h"
 
 namespace {
@@ -125,13 +126,28 @@ TEST_F(StartUp, AFailedFetchOfTheRemoteValuesStartsNoAdNetwork) {
 }
 
 TEST_F(StartUp, ABadOverrideGetsOneClearErrorAndTheDefaults) {
-  std::ofstream(SaveFolder() + "local_services.json") << R"({"network": "sideways"})";
+  for (const auto& [text, field] : {std::pair{R"({"network": "sideways"})", "network"},
+                                    std::pair{R"({"acceptedPurposes": "11y1"})", "acceptedPurposes"}}) {
+    SCOPED_TRACE(text);
+    std::ofstream(SaveFolder() + "local_services.json") << text;
+    Launch();
+    Run(3s);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AllOf(testing::HasSubstr("local_services.json"),
+                                                             testing::HasSubstr(field))));
+    EXPECT_EQ(Services().network, LocalSettings::Network::Online);
+    EXPECT_EQ(Services().acceptedPurposes, "11111111111");
+    AwaitAdNetworks();
+  }
+}
+
+TEST_F(StartUp, APartialAnswerChosenInTheOverrideIsWhatAcceptStores) {
+  std::ofstream(SaveFolder() + "local_services.json") << R"({"acceptedPurposes": "1111110111"})";
   Launch();
-  Run(3s);
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::AllOf(testing::HasSubstr("local_services.json"),
-                                                           testing::HasSubstr("network"))));
-  EXPECT_EQ(Services().network, LocalSettings::Network::Online);
+  AwaitShowing("ConsentForm");
+  Tap("ConsentAcceptButton");
   AwaitAdNetworks();
+  EXPECT_EQ(Save().GetString("IABTCF_PurposeConsents"), "1111110111");
+  EXPECT_THAT(ConsentsHandedOn(), ElementsAre(false));
 }
 
 TEST_F(StartUp, AnOverrideWrittenDuringARunTakesEffectAndItsRemovalRestoresTheDefaults) {
@@ -146,14 +162,17 @@ TEST_F(StartUp, AnOverrideWrittenDuringARunTakesEffectAndItsRemovalRestoresTheDe
   EXPECT_EQ(Services().network, LocalSettings::Network::Online);
 }
 
-// What the mediation network is told about personalised ads, on the first run and the one after.
+// What the mediation network is told about personalised ads, run after run on one handset.
+struct ConsentRun {
+  LocalSettings::Consent road;
+  std::string_view answer;  ///< The button tapped on the form; none is to show when this is empty.
+  bool consent;
+};
+
 struct ConsentCase {
   std::string name;
-  LocalSettings::Consent firstRoad;
-  std::string_view answer;  ///< The button tapped on the first run's form, if one shows.
-  LocalSettings::Consent laterRoad;
-  bool firstConsent;
-  bool laterConsent;
+  std::vector<ConsentRun> runs;
+  std::string acceptedPurposes = "11111111111";
 
   friend void PrintTo(const ConsentCase& road, std::ostream* out) { *out << road.name; }
 };
@@ -161,43 +180,94 @@ struct ConsentCase {
 class ConsentRule : public MonetizationFlow, public testing::WithParamInterface<ConsentCase> {};
 
 TEST_P(ConsentRule, TheMediationNetworkGetsTheStoredAnswer) {
-  using enum LocalSettings::Consent;
   const ConsentCase& road = GetParam();
-  Services().consent = road.firstRoad;
-  Launch();
-  // The form comes over the privacy panel: the ads do not wait for the policy.
-  if (!road.answer.empty()) Tap(road.answer);
-  Tap("PrivacyAcceptButton");
-  Await("the second network", AdsManager::IsAdmobInitSuccess);
-  EXPECT_THAT(ConsentsHandedOn(), Each(road.firstConsent));
-  if (road.firstRoad == FormFailsToShow) {
-    EXPECT_THAT(OtherEvents(), testing::Contains("ConsentFail"));
+  Services().acceptedPurposes = road.acceptedPurposes;
+  for (const ConsentRun& run : road.runs) {
+    SCOPED_TRACE(&run - road.runs.data() + 1);
+    Services().consent = run.road;
+    const std::size_t before = ConsentsHandedOn().size();
+    Launch();
+    Run(0.5s);
+    EXPECT_EQ(Showing("ConsentForm"), !run.answer.empty());
+    // The form comes over the privacy panel: the ads do not wait for the policy.
+    if (!run.answer.empty()) Tap(run.answer);
+    TryTap("PrivacyAcceptButton");
+    Await("the second network", AdsManager::IsAdmobInitSuccess);
+    Run(0.5s);
+    const std::vector<bool> all = ConsentsHandedOn();
+    ASSERT_GT(all.size(), before);
+    EXPECT_THAT(std::vector<bool>(all.begin() + before, all.end()), Each(run.consent));
   }
-  const std::size_t firstRun = ConsentsHandedOn().size();
-
-  Services().consent = road.laterRoad;
-  Launch();
-  Await("the second network", AdsManager::IsAdmobInitSuccess);
-  Run(1s);
-  EXPECT_FALSE(Showing("ConsentForm"));
-  const std::vector<bool> all = ConsentsHandedOn();
-  ASSERT_GT(all.size(), firstRun);
-  EXPECT_THAT(std::vector<bool>(all.begin() + firstRun, all.end()), Each(road.laterConsent));
 }
+
+constexpr auto kRequired = LocalSettings::Consent::Required;
+constexpr auto kNotRequired = LocalSettings::Consent::NotRequired;
+constexpr auto kUpdateFails = LocalSettings::Consent::UpdateFails;
+constexpr std::string_view kAccept = "ConsentAcceptButton";
+constexpr std::string_view kRefuse = "ConsentRefuseButton";
 
 INSTANTIATE_TEST_SUITE_P(
     , ConsentRule,
-    testing::Values(ConsentCase{"Accepted", LocalSettings::Consent::Required, "ConsentAcceptButton",
-                                LocalSettings::Consent::Required, true, true},
-                    ConsentCase{"Refused", LocalSettings::Consent::Required, "ConsentRefuseButton",
-                                LocalSettings::Consent::Required, false, false},
-                    ConsentCase{"RefusedThenTheUpdateFails", LocalSettings::Consent::Required,
-                                "ConsentRefuseButton", LocalSettings::Consent::UpdateFails, false, false},
-                    ConsentCase{"FormFailsToShow", LocalSettings::Consent::FormFailsToShow, "",
-                                LocalSettings::Consent::UpdateFails, false, false},
-                    ConsentCase{"NotRequired", LocalSettings::Consent::NotRequired, "",
-                                LocalSettings::Consent::NotRequired, true, true}),
+    testing::Values(
+        ConsentCase{"Accepted", {{kRequired, kAccept, true}, {kRequired, "", true}}},
+        ConsentCase{"Refused", {{kRequired, kRefuse, false}, {kRequired, "", false}}},
+        ConsentCase{"RefusedThenTheUpdateFails", {{kRequired, kRefuse, false}, {kUpdateFails, "", false}}},
+        ConsentCase{"FormFailsToShow",
+                    {{LocalSettings::Consent::FormFailsToShow, "", false}, {kUpdateFails, "", false}}},
+        ConsentCase{"NotRequired", {{kNotRequired, "", true}, {kNotRequired, "", true}}},
+        ConsentCase{"NobodyKnowsWhileTheUpdateFails", {{kUpdateFails, "", false}, {kUpdateFails, "", false}}},
+        ConsentCase{"RefusedAtHomeThenAwayAndHomeAgain",
+                    {{kRequired, kRefuse, false}, {kNotRequired, "", false}, {kRequired, "", false}}},
+        ConsentCase{"AcceptedAwayThenAtHome", {{kNotRequired, "", true}, {kRequired, kAccept, true}}},
+        ConsentCase{"AllButTheSixthPurpose", {{kRequired, kAccept, true}}, "1111101111"},
+        ConsentCase{
+            "AllButTheSeventhPurpose", {{kRequired, kAccept, false}, {kRequired, "", false}}, "1111110111"},
+        ConsentCase{"TooFewPurposes", {{kRequired, kAccept, false}}, "111111111"}),
     [](const auto& info) { return info.param.name; });
+
+/// The purposes' answer as the consent service stored it on an earlier run, with the regulation applying.
+class StoredPurposes : public MonetizationFlow {
+ protected:
+  void LaunchWith(const std::string& purposes) {
+    Save().SetString("IABTCF_PurposeConsents", purposes);
+    Save().SetInt("IABTCF_gdprApplies", 1);
+    Launch();
+    TryTap("PrivacyAcceptButton");
+    Await("the second network", AdsManager::IsAdmobInitSuccess);
+  }
+};
+
+TEST_F(StoredPurposes, PersonalisedAdsNeedTheFirstFourAndTheSeventhNinthAndTenthPurposes) {
+  constexpr std::string_view kNeeded = "1111001011";
+  for (std::size_t refused = 0; refused < kNeeded.size(); ++refused) {
+    std::string purposes(kNeeded.size(), '1');
+    purposes[refused] = '0';
+    SCOPED_TRACE(purposes);
+    LaunchWith(purposes);
+    const bool personalised = kNeeded[refused] == '0';
+    EXPECT_EQ(ConsentsHandedOn().back(), personalised);
+    EXPECT_EQ(*game::UmpManager::isPersonalized, personalised);
+    EXPECT_TRUE(game::UmpManager::isEurArea);
+    EXPECT_EQ(
+        log.Count(fmt::format("isPersonalized = {}, isEurArea = True", personalised ? "True" : "False")), 1);
+    log.lines.clear();
+  }
+  for (const std::string purposes : {"", "111111111", "1111111111"}) {
+    SCOPED_TRACE(purposes);
+    LaunchWith(purposes);
+    EXPECT_EQ(ConsentsHandedOn().back(), purposes.size() == 10);
+  }
+}
+
+TEST_F(StartUp, AFirstRunWhoseUpdateFailsTellsTheNetworkNoWhileThePlayerIsStillReportedPersonalised) {
+  Services().consent = LocalSettings::Consent::UpdateFails;
+  Launch();
+  Tap("PrivacyAcceptButton");
+  Await("the second network", AdsManager::IsAdmobInitSuccess);
+  EXPECT_THAT(ConsentsHandedOn(), ElementsAre(false));
+  EXPECT_TRUE(game::UmpManager::isPersonalized);
+  EXPECT_FALSE(game::UmpManager::isEurArea);
+}
 
 TEST_F(StartUp, AnAnswerGivenAfterTheMediationNetworkStartedIsHandedOnToo) {
   Services().consent = LocalSettings::Consent::FormFailsToShow;

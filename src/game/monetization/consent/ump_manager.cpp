@@ -24,6 +24,8 @@ bool ConsentApplies() {
 
 std::string StoredPurposes() { return services::AdMob().StoredText(services::kPurposeConsentsKey); }
 
+int StoredGdprApplies() { return services::AdMob().StoredInt(services::kGdprAppliesKey); }
+
 bool AllowsPersonalisedAds(std::string_view purposes) {
   return std::ranges::all_of(kPurposesOfPersonalisedAds, [purposes](std::size_t purpose) {
     return purpose <= purposes.size() && purposes[purpose - 1] == '1';
@@ -36,7 +38,7 @@ void DeriveFlags() {
   if (ConsentApplies()) {
     Log::Info("Fetching PurposeConsents");
     const std::string purposes = StoredPurposes();
-    const int gdprApplies = services::AdMob().StoredInt(services::kGdprAppliesKey);
+    const int gdprApplies = StoredGdprApplies();
     Log::Info("PurposeConsents = {}, gdprApplies = {}", purposes, gdprApplies);
     UmpManager::isEurArea = gdprApplies == 1;
     UmpManager::isPersonalized = AllowsPersonalisedAds(purposes);
@@ -99,7 +101,11 @@ void UmpManager::GatherConsent(bool debugConsent, bool targetUnderAge, Completio
 bool UmpManager::ConsentStillRequired() { return Consent().Status() == ConsentStatus::Unknown; }
 
 bool UmpManager::HasUserConsent() {
-  return ConsentApplies() ? AllowsPersonalisedAds(StoredPurposes()) : *isPersonalized;
+  // No answer is not consent. Where the regulation applies, by this run's status or by what the last
+  // asking stored, only the stored answer counts, whatever status an earlier run left behind.
+  if (Consent().Status() == ConsentStatus::Unknown) return false;
+  if (ConsentApplies() || StoredGdprApplies() == 1) return AllowsPersonalisedAds(StoredPurposes());
+  return *isPersonalized;
 }
 
 }  // namespace game

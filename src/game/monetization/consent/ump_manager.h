@@ -23,8 +23,9 @@ class UmpManager {
   /// It is not yet known whether the player must be asked.
   static bool ConsentStillRequired();
 
-  /// What an ad network is to be told right now. Where consent is needed this goes by the stored answer,
-  /// so that a refusal holds before, during and after any gathering.
+  /// What an ad network is to be told right now: no while nobody knows whether the player must be asked;
+  /// where consent is needed, or was the last time the player was asked, the stored answer; else
+  /// `isPersonalized`. So a refusal holds before, during and after any gathering.
   static bool HasUserConsent();
 };
 
