@@ -16,12 +16,12 @@ void AddHelicopter(Object& parent, game::MetaBasesManager& manager) {
   manager.Helicopter = helicopter;
   manager.HelicopterAnimator = helicopter.Add<Animator>("helicopter");
 
+  helicopter.Add<game::ManagedAudioSource>().audioType = game::ManagedAudioSource::SoundType::Sfx;
   auto& rotor = helicopter.Add<AudioSource>();
   rotor.clip = {"helicopter"};
   rotor.volume = 0.5f;
   rotor.loop = true;
   rotor.playOnEnable = true;
-  helicopter.Add<game::ManagedAudioSource>().audioType = game::ManagedAudioSource::SoundType::Sfx;
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/screens/panels.h"
 #include "engine/audio/audio_source.h"
+#include "game/audio/managed_audio_source.h"
 #include "game/core/dialogue_controller.h"
 #include "game/core/dialogue_manager.h"
 #include "game/ui/ui_controller.h"
@@ -23,11 +24,13 @@ Object& AddDialogueBox(Object& parent, const BossSpeech& speech) {
   text.align = Label::Align::Left;
   text.alignTop = true;
 
+  box.Add<game::ManagedAudioSource>().audioType = game::ManagedAudioSource::SoundType::Sfx;
+  auto& blips = box.Add<AudioSource>();
   auto& dialogue = box.Add<game::DialogueManager>();
   dialogue.dialoguePanel = panel;
   dialogue.dialogueText = text;
   dialogue.dialogueLines = speech.lines;
-  dialogue.audioSource = box.Add<AudioSource>();
+  dialogue.audioSource = blips;
   dialogue.typingSound = {"dialogue_blip"};
   return box;
 }

@@ -26,13 +26,13 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Play() {
   Output().Stop(voice);
-  const bool starts = clip && IsActiveAndEnabled();
+  const bool starts = clip && !mute && IsActiveAndEnabled();
   state = starts ? State::Playing : State::Stopped;
   voice = starts ? Output().Start(clip, volume, loop) : Voice::None;
 }
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-  if (!oneShot || !IsActiveAndEnabled()) return;
+  if (!oneShot || mute || !IsActiveAndEnabled()) return;
   std::erase_if(oneShots, [](Voice earlier) { return !Output().IsAlive(earlier); });
   oneShots.push_back(Output().Start(oneShot, volume * volumeScale, false));
 }

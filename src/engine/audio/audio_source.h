@@ -16,6 +16,8 @@ class AudioSource : public Component {
   float volume = 1;
   bool loop = false;
   bool playOnEnable = false;
+  /// While set, nothing starts here: neither the clip nor a one-shot. What already sounds goes on.
+  bool mute = false;
 
   /// From the beginning.
   void Play();

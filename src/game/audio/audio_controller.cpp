@@ -100,12 +100,16 @@ void AudioController::SetMusicMute(bool isMuted) {
     }
   };
   if (musicSource) apply(*musicSource);
-  ForEachSource(_managedMusicSources, apply);
+  ForEachSource(_managedMusicSources, [&](AudioSource& source) {
+    source.mute = isMuted;
+    apply(source);
+  });
 }
 
 void AudioController::SetSfxMute(bool isMuted) {
   _isSfxMuted = isMuted;
   PlayerPrefsController::SetSoundEnabled(isMuted ? 0 : 1);
+  ForEachSource(_managedSfxSources, [isMuted](AudioSource& source) { source.mute = isMuted; });
   if (isMuted) return StopLoopingEffects();
   ForEachSource(_managedSfxSources, [](AudioSource& source) {
     if (source.loop && CanSound(source)) source.Play();
@@ -133,7 +137,9 @@ void AudioController::RegisterManagedSource(Ref<ManagedAudioSource> sourceToRegi
   const bool isMusic = sourceToRegister->audioType == ManagedAudioSource::SoundType::Music;
   ManagedSources& sources = isMusic ? _managedMusicSources : _managedSfxSources;
   if (std::ranges::find(sources, sourceToRegister) == sources.end()) sources.push_back(sourceToRegister);
-  if (isMusic ? _isMusicMuted : _isSfxMuted) sourceToRegister->GetSource()->Stop();
+  AudioSource& source = *sourceToRegister->GetSource();
+  source.mute = isMusic ? _isMusicMuted : _isSfxMuted;
+  if (source.mute) source.Stop();
 }
 
 void AudioController::UnregisterManagedSource(Ref<ManagedAudioSource> sourceToUnregister) {

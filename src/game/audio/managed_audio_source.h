@@ -4,8 +4,9 @@
 
 namespace game {
 
-/// Puts its object's audio source under the player's music or sound setting. Add it after that source, so
-/// that a source which starts by itself is stopped again while muted.
+/// Puts its object's audio source under the player's music or sound setting: while that is off, the source
+/// is stopped and starts nothing, one-shots included. Add it before that source, so that a source which
+/// starts by itself when enabled stays silent while muted. Every audio source in a scene carries one.
 class ManagedAudioSource : public Component {
  public:
   enum class SoundType { Music, Sfx };

@@ -60,6 +60,26 @@ TEST_F(AudioService, MutingEffectsEndsEveryLoopAndOnlySceneLoopsComeBack) {
   EXPECT_THAT(speaker.Sounding(), ElementsAre("Poof"));
 }
 
+TEST_F(AudioService, AMutedSceneSourceStartsNothingOfItsOwnUntilItsSettingIsOnAgain) {
+  for (const Kind kind : {Kind::Sfx, Kind::Music}) {
+    SCOPED_TRACE(kind == Kind::Sfx ? "sound" : "music");
+    const auto mute = [&](bool muted) {
+      kind == Kind::Sfx ? Audio().SetSfxMute(muted) : Audio().SetMusicMute(muted);
+    };
+    mute(true);
+    AudioSource& source = *AddSceneSource("Hum", kind, false).Get<AudioSource>();
+    source.PlayOneShot({"Blip"});
+    source.Play();
+    EXPECT_THAT(speaker.Sounding(), IsEmpty());
+
+    mute(false);
+    speaker.FinishAllButLoops();
+    source.PlayOneShot({"Blip"});
+    EXPECT_THAT(speaker.Sounding(), ElementsAre("Blip"));
+    source.Stop();
+  }
+}
+
 TEST_F(AudioService, MusicFollowsItsSettingAndTheLoadingPauseHoldsOnlySceneMusic) {
   Audio().PlayMusic(MusicTrack::BossBattle);
   Audio().PlayMusic(MusicTrack::CutsceneMusic);
