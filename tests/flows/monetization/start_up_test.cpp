@@ -167,6 +167,7 @@ struct ConsentRun {
   LocalSettings::Consent road;
   std::string_view answer;  ///< The button tapped on the form; none is to show when this is empty.
   bool consent;
+  std::string_view completion;  ///< How the gathering says it went.
 };
 
 struct ConsentCase {
@@ -196,7 +197,14 @@ TEST_P(ConsentRule, TheMediationNetworkGetsTheStoredAnswer) {
     Run(0.5s);
     const std::vector<bool> all = ConsentsHandedOn();
     ASSERT_GT(all.size(), before);
-    EXPECT_THAT(std::vector<bool>(all.begin() + before, all.end()), Each(run.consent));
+    const std::vector<bool> handedOn(all.begin() + before, all.end());
+    // An answer given on a form that comes after the network started is handed on after a first word.
+    EXPECT_EQ(handedOn.back(), run.consent);
+    if (!run.consent) {
+      EXPECT_THAT(handedOn, Each(false));
+    }
+    EXPECT_EQ(log.Count(fmt::format("Message : {}", run.completion)), 1);
+    log.lines.clear();
   }
 }
 
@@ -205,24 +213,41 @@ constexpr auto kNotRequired = LocalSettings::Consent::NotRequired;
 constexpr auto kUpdateFails = LocalSettings::Consent::UpdateFails;
 constexpr std::string_view kAccept = "ConsentAcceptButton";
 constexpr std::string_view kRefuse = "ConsentRefuseButton";
+constexpr std::string_view kShown = "Consent showed successfully";
+constexpr std::string_view kKnown = "Consent has already been gathered or not required.";
+constexpr std::string_view kFailed = "The settings ask for this failure.";
+constexpr std::string_view kNotShown =
+    "Failed to show consent form with error: The settings ask for this failure.";
+constexpr std::string_view kNotLoaded =
+    "Failed to load consent form with error: The settings ask for this failure.";
 
 INSTANTIATE_TEST_SUITE_P(
     , ConsentRule,
     testing::Values(
-        ConsentCase{"Accepted", {{kRequired, kAccept, true}, {kRequired, "", true}}},
-        ConsentCase{"Refused", {{kRequired, kRefuse, false}, {kRequired, "", false}}},
-        ConsentCase{"RefusedThenTheUpdateFails", {{kRequired, kRefuse, false}, {kUpdateFails, "", false}}},
+        ConsentCase{"Accepted", {{kRequired, kAccept, true, kShown}, {kRequired, "", true, kKnown}}},
+        ConsentCase{"Refused", {{kRequired, kRefuse, false, kShown}, {kRequired, "", false, kKnown}}},
+        ConsentCase{"RefusedThenTheUpdateFails",
+                    {{kRequired, kRefuse, false, kShown}, {kUpdateFails, "", false, kFailed}}},
         ConsentCase{"FormFailsToShow",
-                    {{LocalSettings::Consent::FormFailsToShow, "", false}, {kUpdateFails, "", false}}},
-        ConsentCase{"NotRequired", {{kNotRequired, "", true}, {kNotRequired, "", true}}},
-        ConsentCase{"NobodyKnowsWhileTheUpdateFails", {{kUpdateFails, "", false}, {kUpdateFails, "", false}}},
+                    {{LocalSettings::Consent::FormFailsToShow, "", false, kNotShown},
+                     {kUpdateFails, "", false, kFailed}}},
+        ConsentCase{"FormFailsToLoad",
+                    {{LocalSettings::Consent::FormFailsToLoad, "", false, kNotLoaded},
+                     {kRequired, kAccept, true, kShown}}},
+        ConsentCase{"NotRequired", {{kNotRequired, "", true, kKnown}, {kNotRequired, "", true, kKnown}}},
+        ConsentCase{"NobodyKnowsWhileTheUpdateFails",
+                    {{kUpdateFails, "", false, kFailed}, {kUpdateFails, "", false, kFailed}}},
         ConsentCase{"RefusedAtHomeThenAwayAndHomeAgain",
-                    {{kRequired, kRefuse, false}, {kNotRequired, "", false}, {kRequired, "", false}}},
-        ConsentCase{"AcceptedAwayThenAtHome", {{kNotRequired, "", true}, {kRequired, kAccept, true}}},
-        ConsentCase{"AllButTheSixthPurpose", {{kRequired, kAccept, true}}, "1111101111"},
-        ConsentCase{
-            "AllButTheSeventhPurpose", {{kRequired, kAccept, false}, {kRequired, "", false}}, "1111110111"},
-        ConsentCase{"TooFewPurposes", {{kRequired, kAccept, false}}, "111111111"}),
+                    {{kRequired, kRefuse, false, kShown},
+                     {kNotRequired, "", false, kKnown},
+                     {kRequired, "", false, kKnown}}},
+        ConsentCase{"AcceptedAwayThenAtHome",
+                    {{kNotRequired, "", true, kKnown}, {kRequired, kAccept, true, kShown}}},
+        ConsentCase{"AllButTheSixthPurpose", {{kRequired, kAccept, true, kShown}}, "1111101111"},
+        ConsentCase{"AllButTheSeventhPurpose",
+                    {{kRequired, kAccept, false, kShown}, {kRequired, "", false, kKnown}},
+                    "1111110111"},
+        ConsentCase{"TooFewPurposes", {{kRequired, kAccept, false, kShown}}, "111111111"}),
     [](const auto& info) { return info.param.name; });
 
 /// The purposes' answer as the consent service stored it on an earlier run, with the regulation applying.
