@@ -284,6 +284,20 @@ TEST_F(StoredPurposes, PersonalisedAdsNeedTheFirstFourAndTheSeventhNinthAndTenth
   }
 }
 
+TEST_F(StartUp, AGatheringAskedForWhileTheFormIsUpIsIgnored) {
+  Launch();
+  AwaitShowing("ConsentForm");
+  int ends = 0;
+  game::UmpManager::GatherConsent(false, false,
+                                  {ThisRun(), [&](services::ConsentStatus, const std::string&) { ++ends; }});
+  Tap("ConsentAcceptButton");
+  AwaitAdNetworks();
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(log.Count("Retry UMP Response"), 1);
+  EXPECT_FALSE(game::UmpManager::IsFetching);
+  EXPECT_FALSE(Showing("ConsentForm"));
+}
+
 TEST_F(StartUp, AFirstRunWhoseUpdateFailsTellsTheNetworkNoWhileThePlayerIsStillReportedPersonalised) {
   Services().consent = LocalSettings::Consent::UpdateFails;
   Launch();
