@@ -13,6 +13,7 @@ using AdRoad = LocalSettings::Ads;
 
 constexpr std::string_view kMediationFooter = "network 1";
 constexpr std::string_view kSecondNetworkFooter = "network 2";
+constexpr Duration kTwoFrames = 2s / 60.0;
 
 class AdsFlow : public MonetizationFlow {
  protected:
@@ -62,25 +63,26 @@ TEST_F(Interstitials, TheGateCountsOnlyGameTimeSinceTheLastOneClosed) {
   Services().remoteValues["AdFrequencyTime"] = "60";
   StartLevel(2);
   AwaitAdNetworks();
+  Run(61s);  // so that only the close, and not the launch, can hold the next one back
   LeaveAndReturn();
   ASSERT_TRUE(ShowsAdOf(kMediationFooter));
   WatchAd();
+  const Duration closed = Elapsed();
 
   Tap("PauseButton");
+  const Duration played = Elapsed() - closed;
   Run(90s);
   Tap("ResumeButton");
-  Run(30s);
+  Run(60s - played - kTwoFrames);
   const std::size_t adEventsBefore = AdEvents().size();
   Ads().ShowInterstitial("lvldone_1", false);
-  Run(0.5s);
-  EXPECT_FALSE(Showing("TestAd"));
-  EXPECT_EQ(AdEvents().size(), adEventsBefore);
+  EXPECT_EQ(AdEvents().size(), adEventsBefore) << "too soon: nothing is shown or reported";
 
-  Run(31s);
+  Run(2 * kTwoFrames);
   Ads().ShowInterstitial("lvldone_1", false);
+  EXPECT_EQ(AdEvents().back(), "Show AppLovin lvldone_1");
   Run(0.5s);
   EXPECT_TRUE(ShowsAdOf(kMediationFooter));
-  EXPECT_EQ(AdEvents().back(), "Show AppLovin lvldone_1");
 }
 
 TEST_F(Interstitials, MovingOnFromAWonLevelShowsOneOnceTheGateIsOpen) {
@@ -105,9 +107,11 @@ TEST_F(Interstitials, ClosingTheSecondNetworksOneRestartsTheGate) {
   EXPECT_THAT(AdEvents(), testing::IsSupersetOf({"FailedShow AppLovin lvldone_2", "Show Admob lvldone_2"}));
   WatchAd();
   Run(2s);
+  const std::size_t adEventsBefore = AdEvents().size();
   Ads().ShowInterstitial("lvldone_3", false);
   Run(0.5s);
   EXPECT_FALSE(Showing("TestAd"));
+  EXPECT_EQ(AdEvents().size(), adEventsBefore) << "the request stops at the gate, before either network";
 }
 
 TEST_F(Interstitials, OneOnScreenTakesEveryTouchAndHoldsTheGameStill) {
