@@ -239,6 +239,7 @@ struct RevenueCase {
   std::string adjustSource;
   std::string format;
   std::string placement;
+  std::string companion;  ///< The event that goes with the record, if any.
 
   friend void PrintTo(const RevenueCase& road, std::ostream* out) { *out << road.name; }
 };
@@ -251,9 +252,16 @@ TEST_P(Revenue, EachImpressionReachesFirebaseAdjustAndAppMetrica) {
   if (road.format == "Banner") {
     Ads().ShowBanner();
     Run(1s);
+  } else if (road.format == "Rewarded") {
+    AskForReward(road.placement);
+    WatchAd();
   } else {
     Ads().ShowInterstitial(road.placement, true);
     WatchAd();
+  }
+  if (!road.companion.empty()) {
+    EXPECT_THAT(Calls(),
+                testing::IsSupersetOf({"Firebase " + road.companion, "GameAnalytics " + road.companion}));
   }
 
   const auto firebase = ParametersOf("Firebase", "ad_impression");
@@ -272,19 +280,24 @@ TEST_P(Revenue, EachImpressionReachesFirebaseAdjustAndAppMetrica) {
 
   const auto appMetrica = ParametersOf("AppMetrica", "ad_revenue");
   ASSERT_FALSE(appMetrica.empty());
-  EXPECT_EQ(appMetrica.back()["type"], road.format == "Banner" ? "Banner" : "Interstitial");
+  EXPECT_EQ(appMetrica.back()["type"], road.format);
   EXPECT_EQ(appMetrica.back()["payload"], (Json{{"1.1", road.platform}}));
   EXPECT_EQ(appMetrica.back()["placement"], road.placement);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Revenue,
-                         testing::Values(RevenueCase{"MediatedInterstitial", AdRoad::Work, "AppLovin",
-                                                     "applovin_max_sdk", "Interstitial", "lvldone_4"},
-                                         RevenueCase{"SecondNetworkInterstitial", AdRoad::NoFill, "Admob",
-                                                     "admob_sdk", "Interstitial", "lvldone_4"},
-                                         RevenueCase{"MediatedBanner", AdRoad::Work, "AppLovin",
-                                                     "applovin_max_sdk", "Banner", "adaptive"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , Revenue,
+    testing::Values(RevenueCase{"MediatedInterstitial", AdRoad::Work, "AppLovin", "applovin_max_sdk",
+                                "Interstitial", "lvldone_4", "ADS_INTER_Inter_Comp"},
+                    RevenueCase{"SecondNetworkInterstitial", AdRoad::NoFill, "Admob", "admob_sdk",
+                                "Interstitial", "lvldone_4", "ADS_INTER_Inter_Comp"},
+                    RevenueCase{"MediatedRewarded", AdRoad::Work, "AppLovin", "applovin_max_sdk", "Rewarded",
+                                "Weapon_3", "ADS_REWARDED_Rewarded_Comp"},
+                    RevenueCase{"SecondNetworkRewarded", AdRoad::NoFill, "Admob", "admob_sdk", "Rewarded",
+                                "Weapon_3", ""},
+                    RevenueCase{"MediatedBanner", AdRoad::Work, "AppLovin", "applovin_max_sdk", "Banner",
+                                "adaptive", ""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsFlow, TheSecondNetworksValueInMicrosIsReportedInDollars) {
   LaunchWith(AdRoad::NoFill);
