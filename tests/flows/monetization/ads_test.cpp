@@ -114,6 +114,17 @@ TEST_F(Interstitials, ClosingTheSecondNetworksOneRestartsTheGate) {
   EXPECT_EQ(AdEvents().size(), adEventsBefore) << "the request stops at the gate, before either network";
 }
 
+TEST_F(Interstitials, OneThatWillNotLoadIsAskedForAtLeastEveryTenSecondsOfGameTime) {
+  LaunchWith(AdRoad::NoFill);
+  Run(130s);  // long enough for the failures' own retries to have drawn out to a minute
+  EXPECT_THAT(ParametersOf("GameAnalytics", "error"),
+              testing::Contains(Json{{"severity", 4}, {"message", "AdsManager_Interstitial_NoFill"}}));
+  constexpr double kLoad = 0.2;  // How long the stand-in takes to say that it has nothing.
+  const std::vector<double> failures = TimesOfLines("Interstitial failed to load", 7, 80s);
+  for (std::size_t i = 1; i < failures.size(); ++i)
+    EXPECT_LE(failures[i] - failures[i - 1], 10 + kLoad + kTwoFrames.count()) << "after failure " << i;
+}
+
 TEST_F(Interstitials, OneOnScreenTakesEveryTouchAndHoldsTheGameStill) {
   StartLevel(2);
   LeaveAndReturn();
@@ -184,6 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReturnCase{"SecondNetworkRewardWatched", AdRoad::NoFill, &Returning::WatchReward, false, 1},
         ReturnCase{"SecondNetworkRewardSkipped", AdRoad::NoFill, &Returning::SkipReward, true, 1, "Admob"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(AdsFlow, ABannerAskedForTooEarlyStaysAwayAndTheGameSceneBringsItOnceTheNetworkIsUp) {
+  Services().network = LocalSettings::Network::Offline;
+  Launch();
+  AwaitShowing("InternetPanel");
+  Ads().ShowBanner();
+  Services().network = LocalSettings::Network::Online;
+  AwaitAdNetworks();
+  Run(1s);
+  EXPECT_FALSE(Showing("TestBanner"));
+
+  Tap("InternetOkButton");
+  Tap("PrivacyAcceptButton");
+  Await("the main menu", [] { return CanTap("PlayButton"); });
+  Run(1s);
+  EXPECT_TRUE(Showing("TestBanner"));
+}
 
 class Rewarded : public AdsFlow {};
 
