@@ -166,6 +166,10 @@ class Returning : public AdsFlow, public testing::WithParamInterface<ReturnCase>
     Tap("TestAdSkipButton");
     Run(0.5s);
   }
+  void LeaveAfterARewardThatFailedToShow() {
+    AskForReward("shop");
+    LeaveAndReturn();
+  }
 };
 
 TEST_P(Returning, OnlyAReturnFromElsewhereShowsTheAppOpenInterstitial) {
@@ -191,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReturnCase{"MediatedInterstitial", AdRoad::Work, &Returning::WatchInterstitial, false, 0},
         ReturnCase{"MediatedRewardWatched", AdRoad::Work, &Returning::WatchReward, false, 1},
         ReturnCase{"MediatedRewardSkipped", AdRoad::Work, &Returning::SkipReward, false, 0},
+        ReturnCase{"LeavingAfterAMediatedRewardFailedToShow", AdRoad::FailToShow,
+                   &Returning::LeaveAfterARewardThatFailedToShow, false, 0},
         ReturnCase{"SecondNetworkInterstitial", AdRoad::NoFill, &Returning::WatchInterstitial, false, 0},
         ReturnCase{"SecondNetworkRewardWatched", AdRoad::NoFill, &Returning::WatchReward, false, 1},
         ReturnCase{"SecondNetworkRewardSkipped", AdRoad::NoFill, &Returning::SkipReward, true, 1, "Admob"}),
@@ -224,6 +230,20 @@ TEST_F(Rewarded, WithNoMediatedAdTheSecondNetworkServesItAfterAToast) {
   EXPECT_EQ(rewards, 1);
   EXPECT_THAT(AdEvents(),
               testing::IsSupersetOf({"FailedShow AppLovin lvlfailed_2", "Show Admob lvlfailed_2"}));
+}
+
+TEST_F(Rewarded, OneThatFailsToShowGrantsNothingAndTheNextIsLoadedAtOnce) {
+  LaunchWith(AdRoad::FailToShow);
+  AskForReward("shop");
+  EXPECT_FALSE(Showing("TestAd"));
+  EXPECT_FALSE(Showing("Toast"));
+  EXPECT_EQ(log.Count("Rewarded ad failed to display"), 1);
+
+  Services().mediationAds = AdRoad::Work;
+  AskForReward("shop");
+  EXPECT_TRUE(ShowsAdOf(kMediationFooter));
+  WatchAd();
+  EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(Rewarded, WithNeitherNetworkReadyThePlayerSeesTwoToastsAndNoReward) {
