@@ -26,6 +26,7 @@ class RateUs : public MonetizationFlow {
   void AwaitTheScreenGoingOn() { AwaitShowing("WeaponUnlockedPanel"); }
 
   static constexpr int kLastShippedLevel = 4;
+  static constexpr Duration kTwoFrames = 2s / 60.0;
 
   /// The prompt's button events, as Firebase got them, without their prefix.
   std::vector<std::string> PromptEvents() const {
@@ -43,6 +44,37 @@ class RateUs : public MonetizationFlow {
     return lit;
   }
 };
+
+TEST_F(RateUs, ThePromptSlidesUpFromBelowTheScreenInHalfASecond) {
+  StartLevel(kLastShippedLevel);
+  bot.WinLevel();
+  Save().SetInt("CurrentLevel", game::GlobalConstant::RateUsLevel);
+  AwaitShowing("RateUsPanel");
+  const auto height = [] { return Shown("RateUsPanel/Slider")->Position().y; };
+  const float start = height();
+  Run(0.5s + kTwoFrames);
+  const float arrived = height();
+  Run(0.5s);
+  EXPECT_LT(start, arrived);
+  EXPECT_EQ(height(), arrived);
+  EXPECT_TRUE(CanTap("Star5Button"));
+}
+
+TEST_F(RateUs, OnlyFourOrFiveStarsLeadToTheReviewAndEveryRatingClosesThePrompt) {
+  for (int stars = 1; stars <= 5; ++stars) {
+    SCOPED_TRACE(fmt::format("{} stars", stars));
+    ReachThePrompt();
+    Tap(fmt::format("Star{}Button", stars));
+    EXPECT_EQ(LitStars(), stars);
+    Run(0.3s);
+    EXPECT_EQ(Showing("ReviewDialog"), stars >= 4);
+    Run(1.3s);
+    EXPECT_FALSE(Showing("RateUsPanel"));
+    const std::vector<std::string> events = PromptEvents();
+    EXPECT_THAT(std::vector(events.end() - 2, events.end()),
+                ElementsAre(fmt::format("RateUsStar{}", stars), "RateUsClose"));
+  }
+}
 
 TEST_F(RateUs, TwoStarsCloseThePromptWithoutAReviewAndTheScreenGoesOn) {
   ReachThePrompt();
