@@ -130,16 +130,29 @@ TEST_F(RateUs, AFailedReviewEndsWithoutAWord) {
   AwaitTheScreenGoingOn();
 }
 
-TEST_F(RateUs, SubmittingMarksTheGameRatedAtOnceAndAFailedLaunchOpensTheStorePage) {
-  Services().review = LocalSettings::Review::LaunchFails;
-  SeedLevel(kLastShippedLevel);
-  Restart();
-  Save().SetInt("CurrentLevel", game::GlobalConstant::RateUsLevel);
-  game::Controller::ShowRateUsPanel();
-  EXPECT_EQ(Save().GetInt("IsGameRated"), 1);
-  Run(1s);
-  EXPECT_THAT(Requests().openedUrls,
-              ElementsAre(testing::EndsWith("store/apps/details?id=org.example.plainsight")));
+TEST_F(RateUs, SubmittingMarksTheGameRatedAtOnceAndOnlyAFailedLaunchOpensTheStorePage) {
+  for (const auto road : {LocalSettings::Review::Works, LocalSettings::Review::LaunchFails}) {
+    const bool fails = road == LocalSettings::Review::LaunchFails;
+    SCOPED_TRACE(fails ? "the launch fails" : "the review opens");
+    Services().review = road;
+    SeedLevel(kLastShippedLevel);
+    Save().SetInt("IsGameRated", 0);
+    Restart();
+    const std::size_t opened = Requests().openedUrls.size();
+    Save().SetInt("CurrentLevel", game::GlobalConstant::RateUsLevel);
+    game::Controller::ShowRateUsPanel();
+    EXPECT_EQ(Save().GetInt("IsGameRated"), 1);
+    Run(1s);
+    EXPECT_EQ(Showing("ReviewDialog"), !fails);
+    if (!fails) Tap("ReviewSubmitButton");
+    Run(0.5s);
+    const std::vector<std::string> urls(Requests().openedUrls.begin() + opened, Requests().openedUrls.end());
+    if (fails) {
+      EXPECT_THAT(urls, ElementsAre(testing::EndsWith("store/apps/details?id=org.example.plainsight")));
+    } else {
+      EXPECT_THAT(urls, IsEmpty());
+    }
+  }
 }
 
 }  // namespace
