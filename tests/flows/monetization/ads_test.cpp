@@ -219,6 +219,28 @@ TEST_F(AdsFlow, ABannerAskedForTooEarlyStaysAwayAndTheGameSceneBringsItOnceTheNe
   EXPECT_TRUE(Showing("TestBanner"));
 }
 
+TEST_F(AdsFlow, TheSecondNetworkLoadsItsNextAdAfterEachCloseAndAfterEachMiss) {
+  LaunchWith(AdRoad::NoFill, AdRoad::NoFill);
+  Services().adMobAds = AdRoad::Work;
+  Ads().ShowInterstitial("lvldone_1", true);
+  AskForReward("shop");
+  Run(1s);
+  EXPECT_FALSE(Showing("TestAd"));
+  EXPECT_EQ(rewards, 0);
+
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Ads().ShowInterstitial("lvldone_1", true);
+    Run(0.5s);
+    EXPECT_TRUE(ShowsAdOf(kSecondNetworkFooter));
+    WatchAd();
+    AskForReward("shop");
+    EXPECT_TRUE(ShowsAdOf(kSecondNetworkFooter));
+    WatchAd();
+    EXPECT_EQ(rewards, round);
+  }
+}
+
 class Rewarded : public AdsFlow {};
 
 TEST_F(Rewarded, WithNoMediatedAdTheSecondNetworkServesItAfterAToast) {
