@@ -76,6 +76,24 @@ TEST_F(LevelReports, SkippingALostLevelAsksForAnAdUnderItsPlacementAndReportsThe
           {"action", "Show"}, {"type", "RewardedVideo"}, {"sdk", "AppLovin"}, {"placement", "lvlfailed_3"}}));
 }
 
+TEST_F(LevelReports, UnlockingTheWonWeaponAsksForAnAdNamedAfterIt) {
+  StartLevel(4);
+  bot.WinLevel();
+  AwaitShowing("WeaponUnlockedPanel");
+  Tap("WatchAdButton");
+  Run(0.5s);
+  WatchAd();
+  const std::string placement = fmt::format("Weapon_{}", game::PlayerPrefsController::GetSelectedWeapon());
+  EXPECT_EQ(Save().GetString("RewardedAdPlacement"), placement);
+  EXPECT_THAT(EventsTo("Firebase"), testing::Contains("ADS_REWARDED_" + placement));
+}
+
+TEST_F(LevelReports, TheIntroOfAFreshInstallIsReportedToBothServices) {
+  Restart();
+  EXPECT_THAT(OtherEvents(), testing::Contains("StartCutscene"));
+  EXPECT_THAT(EventsTo("GameAnalytics"), testing::Contains("Zorvik_Other_StartCutscene"));
+}
+
 TEST_F(LevelReports, EachScreenShownAndEachButtonTappedIsReportedToBothServices) {
   StartLevel(2);
   Shoot(AnyCivilian());
