@@ -219,6 +219,23 @@ TEST_F(AdsFlow, ABannerAskedForTooEarlyStaysAwayAndTheGameSceneBringsItOnceTheNe
   EXPECT_TRUE(Showing("TestBanner"));
 }
 
+TEST_F(AdsFlow, EachMediatedAdIsReadyAgainASecondAfterTheLastOneCloses) {
+  LaunchWith(AdRoad::Work, AdRoad::NoFill);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Ads().ShowInterstitial("lvldone_1", true);
+    Run(0.5s);
+    EXPECT_TRUE(ShowsAdOf(kMediationFooter));
+    WatchAd();
+    Run(1s);
+    AskForReward("shop");
+    EXPECT_TRUE(ShowsAdOf(kMediationFooter));
+    WatchAd();
+    Run(1s);
+  }
+  EXPECT_EQ(rewards, 2);
+}
+
 TEST_F(AdsFlow, TheSecondNetworkLoadsItsNextAdAfterEachCloseAndAfterEachMiss) {
   LaunchWith(AdRoad::NoFill, AdRoad::NoFill);
   Services().adMobAds = AdRoad::Work;
