@@ -81,9 +81,13 @@ TEST_F(RateUs, TwoStarsCloseThePromptWithoutAReviewAndTheScreenGoesOn) {
   EXPECT_EQ(LitStars(), 0);
   Tap("Star2Button");
   EXPECT_EQ(LitStars(), 2);
-  Run(1.4s);
+  Run(0.5s - kTwoFrames);
+  EXPECT_THAT(PromptEvents(), ElementsAre("RateUsStar2"));
+  Run(2 * kTwoFrames);
+  EXPECT_THAT(PromptEvents(), ElementsAre("RateUsStar2", "RateUsClose"));
+  Run(1s - 2 * kTwoFrames);
   EXPECT_TRUE(Showing("RateUsPanel"));
-  Run(0.2s);
+  Run(2 * kTwoFrames);
   EXPECT_FALSE(Showing("RateUsPanel"));
   EXPECT_FALSE(Showing("ReviewDialog"));
   EXPECT_THAT(PromptEvents(), ElementsAre("RateUsStar2", "RateUsClose"));
