@@ -13,6 +13,7 @@ using AdRoad = LocalSettings::Ads;
 
 constexpr std::string_view kMediationFooter = "network 1";
 constexpr std::string_view kSecondNetworkFooter = "network 2";
+constexpr Duration kTwoFrames = 2s / 60.0;
 
 class AdsFlow : public MonetizationFlow {
  protected:
@@ -62,25 +63,26 @@ TEST_F(Interstitials, TheGateCountsOnlyGameTimeSinceTheLastOneClosed) {
   Services().remoteValues["AdFrequencyTime"] = "60";
   StartLevel(2);
   AwaitAdNetworks();
+  Run(61s);  // so that only the close, and not the launch, can hold the next one back
   LeaveAndReturn();
   ASSERT_TRUE(ShowsAdOf(kMediationFooter));
   WatchAd();
+  const Duration closed = Elapsed();
 
   Tap("PauseButton");
+  const Duration played = Elapsed() - closed;
   Run(90s);
   Tap("ResumeButton");
-  Run(30s);
+  Run(60s - played - kTwoFrames);
   const std::size_t adEventsBefore = AdEvents().size();
   Ads().ShowInterstitial("lvldone_1", false);
-  Run(0.5s);
-  EXPECT_FALSE(Showing("TestAd"));
-  EXPECT_EQ(AdEvents().size(), adEventsBefore);
+  EXPECT_EQ(AdEvents().size(), adEventsBefore) << "too soon: nothing is shown or reported";
 
-  Run(31s);
+  Run(2 * kTwoFrames);
   Ads().ShowInterstitial("lvldone_1", false);
+  EXPECT_EQ(AdEvents().back(), "Show AppLovin lvldone_1");
   Run(0.5s);
   EXPECT_TRUE(ShowsAdOf(kMediationFooter));
-  EXPECT_EQ(AdEvents().back(), "Show AppLovin lvldone_1");
 }
 
 TEST_F(Interstitials, MovingOnFromAWonLevelShowsOneOnceTheGateIsOpen) {
@@ -105,9 +107,22 @@ TEST_F(Interstitials, ClosingTheSecondNetworksOneRestartsTheGate) {
   EXPECT_THAT(AdEvents(), testing::IsSupersetOf({"FailedShow AppLovin lvldone_2", "Show Admob lvldone_2"}));
   WatchAd();
   Run(2s);
+  const std::size_t adEventsBefore = AdEvents().size();
   Ads().ShowInterstitial("lvldone_3", false);
   Run(0.5s);
   EXPECT_FALSE(Showing("TestAd"));
+  EXPECT_EQ(AdEvents().size(), adEventsBefore) << "the request stops at the gate, before either network";
+}
+
+TEST_F(Interstitials, OneThatWillNotLoadIsAskedForAtLeastEveryTenSecondsOfGameTime) {
+  LaunchWith(AdRoad::NoFill);
+  Run(130s);  // long enough for the failures' own retries to have drawn out to a minute
+  EXPECT_THAT(ParametersOf("GameAnalytics", "error"),
+              testing::Contains(Json{{"severity", 4}, {"message", "AdsManager_Interstitial_NoFill"}}));
+  constexpr double kLoad = 0.2;  // How long the stand-in takes to say that it has nothing.
+  const std::vector<double> failures = TimesOfLines("Interstitial failed to load", 7, 80s);
+  for (std::size_t i = 1; i < failures.size(); ++i)
+    EXPECT_LE(failures[i] - failures[i - 1], 10 + kLoad + kTwoFrames.count()) << "after failure " << i;
 }
 
 TEST_F(Interstitials, OneOnScreenTakesEveryTouchAndHoldsTheGameStill) {
@@ -151,6 +166,10 @@ class Returning : public AdsFlow, public testing::WithParamInterface<ReturnCase>
     Tap("TestAdSkipButton");
     Run(0.5s);
   }
+  void LeaveAfterARewardThatFailedToShow() {
+    AskForReward("shop");
+    LeaveAndReturn();
+  }
 };
 
 TEST_P(Returning, OnlyAReturnFromElsewhereShowsTheAppOpenInterstitial) {
@@ -176,10 +195,68 @@ INSTANTIATE_TEST_SUITE_P(
         ReturnCase{"MediatedInterstitial", AdRoad::Work, &Returning::WatchInterstitial, false, 0},
         ReturnCase{"MediatedRewardWatched", AdRoad::Work, &Returning::WatchReward, false, 1},
         ReturnCase{"MediatedRewardSkipped", AdRoad::Work, &Returning::SkipReward, false, 0},
+        ReturnCase{"LeavingAfterAMediatedRewardFailedToShow", AdRoad::FailToShow,
+                   &Returning::LeaveAfterARewardThatFailedToShow, false, 0},
         ReturnCase{"SecondNetworkInterstitial", AdRoad::NoFill, &Returning::WatchInterstitial, false, 0},
         ReturnCase{"SecondNetworkRewardWatched", AdRoad::NoFill, &Returning::WatchReward, false, 1},
         ReturnCase{"SecondNetworkRewardSkipped", AdRoad::NoFill, &Returning::SkipReward, true, 1, "Admob"}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(AdsFlow, ABannerAskedForTooEarlyStaysAwayAndTheGameSceneBringsItOnceTheNetworkIsUp) {
+  Services().network = LocalSettings::Network::Offline;
+  Launch();
+  AwaitShowing("InternetPanel");
+  Ads().ShowBanner();
+  Services().network = LocalSettings::Network::Online;
+  AwaitAdNetworks();
+  Run(1s);
+  EXPECT_FALSE(Showing("TestBanner"));
+
+  Tap("InternetOkButton");
+  Tap("PrivacyAcceptButton");
+  Await("the main menu", [] { return CanTap("PlayButton"); });
+  Run(1s);
+  EXPECT_TRUE(Showing("TestBanner"));
+}
+
+TEST_F(AdsFlow, EachMediatedAdIsReadyAgainASecondAfterTheLastOneCloses) {
+  LaunchWith(AdRoad::Work, AdRoad::NoFill);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Ads().ShowInterstitial("lvldone_1", true);
+    Run(0.5s);
+    EXPECT_TRUE(ShowsAdOf(kMediationFooter));
+    WatchAd();
+    Run(1s);
+    AskForReward("shop");
+    EXPECT_TRUE(ShowsAdOf(kMediationFooter));
+    WatchAd();
+    Run(1s);
+  }
+  EXPECT_EQ(rewards, 2);
+}
+
+TEST_F(AdsFlow, TheSecondNetworkLoadsItsNextAdAfterEachCloseAndAfterEachMiss) {
+  LaunchWith(AdRoad::NoFill, AdRoad::NoFill);
+  Services().adMobAds = AdRoad::Work;
+  Ads().ShowInterstitial("lvldone_1", true);
+  AskForReward("shop");
+  Run(1s);
+  EXPECT_FALSE(Showing("TestAd"));
+  EXPECT_EQ(rewards, 0);
+
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Ads().ShowInterstitial("lvldone_1", true);
+    Run(0.5s);
+    EXPECT_TRUE(ShowsAdOf(kSecondNetworkFooter));
+    WatchAd();
+    AskForReward("shop");
+    EXPECT_TRUE(ShowsAdOf(kSecondNetworkFooter));
+    WatchAd();
+    EXPECT_EQ(rewards, round);
+  }
+}
 
 class Rewarded : public AdsFlow {};
 
@@ -192,6 +269,20 @@ TEST_F(Rewarded, WithNoMediatedAdTheSecondNetworkServesItAfterAToast) {
   EXPECT_EQ(rewards, 1);
   EXPECT_THAT(AdEvents(),
               testing::IsSupersetOf({"FailedShow AppLovin lvlfailed_2", "Show Admob lvlfailed_2"}));
+}
+
+TEST_F(Rewarded, OneThatFailsToShowGrantsNothingAndTheNextIsLoadedAtOnce) {
+  LaunchWith(AdRoad::FailToShow);
+  AskForReward("shop");
+  EXPECT_FALSE(Showing("TestAd"));
+  EXPECT_FALSE(Showing("Toast"));
+  EXPECT_EQ(log.Count("Rewarded ad failed to display"), 1);
+
+  Services().mediationAds = AdRoad::Work;
+  AskForReward("shop");
+  EXPECT_TRUE(ShowsAdOf(kMediationFooter));
+  WatchAd();
+  EXPECT_EQ(rewards, 1);
 }
 
 TEST_F(Rewarded, WithNeitherNetworkReadyThePlayerSeesTwoToastsAndNoReward) {
@@ -235,6 +326,7 @@ struct RevenueCase {
   std::string adjustSource;
   std::string format;
   std::string placement;
+  std::string companion;  ///< The event that goes with the record, if any.
 
   friend void PrintTo(const RevenueCase& road, std::ostream* out) { *out << road.name; }
 };
@@ -247,9 +339,16 @@ TEST_P(Revenue, EachImpressionReachesFirebaseAdjustAndAppMetrica) {
   if (road.format == "Banner") {
     Ads().ShowBanner();
     Run(1s);
+  } else if (road.format == "Rewarded") {
+    AskForReward(road.placement);
+    WatchAd();
   } else {
     Ads().ShowInterstitial(road.placement, true);
     WatchAd();
+  }
+  if (!road.companion.empty()) {
+    EXPECT_THAT(Calls(),
+                testing::IsSupersetOf({"Firebase " + road.companion, "GameAnalytics " + road.companion}));
   }
 
   const auto firebase = ParametersOf("Firebase", "ad_impression");
@@ -268,19 +367,24 @@ TEST_P(Revenue, EachImpressionReachesFirebaseAdjustAndAppMetrica) {
 
   const auto appMetrica = ParametersOf("AppMetrica", "ad_revenue");
   ASSERT_FALSE(appMetrica.empty());
-  EXPECT_EQ(appMetrica.back()["type"], road.format == "Banner" ? "Banner" : "Interstitial");
+  EXPECT_EQ(appMetrica.back()["type"], road.format);
   EXPECT_EQ(appMetrica.back()["payload"], (Json{{"1.1", road.platform}}));
   EXPECT_EQ(appMetrica.back()["placement"], road.placement);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Revenue,
-                         testing::Values(RevenueCase{"MediatedInterstitial", AdRoad::Work, "AppLovin",
-                                                     "applovin_max_sdk", "Interstitial", "lvldone_4"},
-                                         RevenueCase{"SecondNetworkInterstitial", AdRoad::NoFill, "Admob",
-                                                     "admob_sdk", "Interstitial", "lvldone_4"},
-                                         RevenueCase{"MediatedBanner", AdRoad::Work, "AppLovin",
-                                                     "applovin_max_sdk", "Banner", "adaptive"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , Revenue,
+    testing::Values(RevenueCase{"MediatedInterstitial", AdRoad::Work, "AppLovin", "applovin_max_sdk",
+                                "Interstitial", "lvldone_4", "ADS_INTER_Inter_Comp"},
+                    RevenueCase{"SecondNetworkInterstitial", AdRoad::NoFill, "Admob", "admob_sdk",
+                                "Interstitial", "lvldone_4", "ADS_INTER_Inter_Comp"},
+                    RevenueCase{"MediatedRewarded", AdRoad::Work, "AppLovin", "applovin_max_sdk", "Rewarded",
+                                "Weapon_3", "ADS_REWARDED_Rewarded_Comp"},
+                    RevenueCase{"SecondNetworkRewarded", AdRoad::NoFill, "Admob", "admob_sdk", "Rewarded",
+                                "Weapon_3", ""},
+                    RevenueCase{"MediatedBanner", AdRoad::Work, "AppLovin", "applovin_max_sdk", "Banner",
+                                "adaptive", ""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsFlow, TheSecondNetworksValueInMicrosIsReportedInDollars) {
   LaunchWith(AdRoad::NoFill);

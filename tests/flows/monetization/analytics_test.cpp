@@ -52,6 +52,14 @@ TEST_F(Hub, LevelProgressIsDroppedUntilTheHubIsUpAndFirebaseOnlyTakesItOnceReady
   EXPECT_THAT(Calls(), testing::Contains(testing::StartsWith("Firebase SCREEN_")));
 }
 
+TEST_F(Hub, TheInstallsAttributionFromAdjustIsHandedToAppMetrica) {
+  Launch();
+  AwaitAdNetworks();
+  const auto handedOn = ParametersOf("AppMetrica", "adjust_attribution");
+  ASSERT_EQ(handedOn.size(), 1);
+  EXPECT_EQ(handedOn[0]["network"], "Organic");
+}
+
 TEST_F(Hub, NoKeyOrTokenReachesTheRecordsOrTheLog) {
   StartLevel(2);
   std::vector<std::string> secrets;

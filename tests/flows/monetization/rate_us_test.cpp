@@ -26,6 +26,7 @@ class RateUs : public MonetizationFlow {
   void AwaitTheScreenGoingOn() { AwaitShowing("WeaponUnlockedPanel"); }
 
   static constexpr int kLastShippedLevel = 4;
+  static constexpr Duration kTwoFrames = 2s / 60.0;
 
   /// The prompt's button events, as Firebase got them, without their prefix.
   std::vector<std::string> PromptEvents() const {
@@ -44,14 +45,49 @@ class RateUs : public MonetizationFlow {
   }
 };
 
+TEST_F(RateUs, ThePromptSlidesUpFromBelowTheScreenInHalfASecond) {
+  StartLevel(kLastShippedLevel);
+  bot.WinLevel();
+  Save().SetInt("CurrentLevel", game::GlobalConstant::RateUsLevel);
+  AwaitShowing("RateUsPanel");
+  const auto height = [] { return Shown("RateUsPanel/Slider")->Position().y; };
+  const float start = height();
+  Run(0.5s + kTwoFrames);
+  const float arrived = height();
+  Run(0.5s);
+  EXPECT_LT(start, arrived);
+  EXPECT_EQ(height(), arrived);
+  EXPECT_TRUE(CanTap("Star5Button"));
+}
+
+TEST_F(RateUs, OnlyFourOrFiveStarsLeadToTheReviewAndEveryRatingClosesThePrompt) {
+  for (int stars = 1; stars <= 5; ++stars) {
+    SCOPED_TRACE(fmt::format("{} stars", stars));
+    ReachThePrompt();
+    Tap(fmt::format("Star{}Button", stars));
+    EXPECT_EQ(LitStars(), stars);
+    Run(0.3s);
+    EXPECT_EQ(Showing("ReviewDialog"), stars >= 4);
+    Run(1.3s);
+    EXPECT_FALSE(Showing("RateUsPanel"));
+    const std::vector<std::string> events = PromptEvents();
+    EXPECT_THAT(std::vector(events.end() - 2, events.end()),
+                ElementsAre(fmt::format("RateUsStar{}", stars), "RateUsClose"));
+  }
+}
+
 TEST_F(RateUs, TwoStarsCloseThePromptWithoutAReviewAndTheScreenGoesOn) {
   ReachThePrompt();
   EXPECT_EQ(LitStars(), 0);
   Tap("Star2Button");
   EXPECT_EQ(LitStars(), 2);
-  Run(1.4s);
+  Run(0.5s - kTwoFrames);
+  EXPECT_THAT(PromptEvents(), ElementsAre("RateUsStar2"));
+  Run(2 * kTwoFrames);
+  EXPECT_THAT(PromptEvents(), ElementsAre("RateUsStar2", "RateUsClose"));
+  Run(1s - 2 * kTwoFrames);
   EXPECT_TRUE(Showing("RateUsPanel"));
-  Run(0.2s);
+  Run(2 * kTwoFrames);
   EXPECT_FALSE(Showing("RateUsPanel"));
   EXPECT_FALSE(Showing("ReviewDialog"));
   EXPECT_THAT(PromptEvents(), ElementsAre("RateUsStar2", "RateUsClose"));
@@ -98,16 +134,29 @@ TEST_F(RateUs, AFailedReviewEndsWithoutAWord) {
   AwaitTheScreenGoingOn();
 }
 
-TEST_F(RateUs, SubmittingMarksTheGameRatedAtOnceAndAFailedLaunchOpensTheStorePage) {
-  Services().review = LocalSettings::Review::LaunchFails;
-  SeedLevel(kLastShippedLevel);
-  Restart();
-  Save().SetInt("CurrentLevel", game::GlobalConstant::RateUsLevel);
-  game::Controller::ShowRateUsPanel();
-  EXPECT_EQ(Save().GetInt("IsGameRated"), 1);
-  Run(1s);
-  EXPECT_THAT(Requests().openedUrls,
-              ElementsAre(testing::EndsWith("store/apps/details?id=org.example.plainsight")));
+TEST_F(RateUs, SubmittingMarksTheGameRatedAtOnceAndOnlyAFailedLaunchOpensTheStorePage) {
+  for (const auto road : {LocalSettings::Review::Works, LocalSettings::Review::LaunchFails}) {
+    const bool fails = road == LocalSettings::Review::LaunchFails;
+    SCOPED_TRACE(fails ? "the launch fails" : "the review opens");
+    Services().review = road;
+    SeedLevel(kLastShippedLevel);
+    Save().SetInt("IsGameRated", 0);
+    Restart();
+    const std::size_t opened = Requests().openedUrls.size();
+    Save().SetInt("CurrentLevel", game::GlobalConstant::RateUsLevel);
+    game::Controller::ShowRateUsPanel();
+    EXPECT_EQ(Save().GetInt("IsGameRated"), 1);
+    Run(1s);
+    EXPECT_EQ(Showing("ReviewDialog"), !fails);
+    if (!fails) Tap("ReviewSubmitButton");
+    Run(0.5s);
+    const std::vector<std::string> urls(Requests().openedUrls.begin() + opened, Requests().openedUrls.end());
+    if (fails) {
+      EXPECT_THAT(urls, ElementsAre(testing::EndsWith("store/apps/details?id=org.example.plainsight")));
+    } else {
+      EXPECT_THAT(urls, IsEmpty());
+    }
+  }
 }
 
 }  // namespace

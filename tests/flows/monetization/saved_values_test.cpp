@@ -1,9 +1,12 @@
-// How the monetization layer's saved values and remote values read back.
+// How the monetization layer's saved values and remote values read back, through the game's own remote
+// configuration and through a scene's standalone component.
 
 #include <fstream>
 
 #include "engine/base/assets.h"
+#include "engine/scene/prefab.h"
 #include "game/monetization/ads/monetization_preferences.h"
+#include "game/monetization/remoteconfig/firebase_manager.h"
 #include "game/monetization/remoteconfig/remote_config_manager.h"
 #include "monetization_flow.h"
 #include "support/engine_test.h"
@@ -11,6 +14,7 @@
 namespace {
 
 using engine::Prefs;
+using game::FirebaseManager;
 using game::Preferences;
 using game::RemoteConfigManager;
 using testing::ElementsAre;
@@ -85,6 +89,57 @@ TEST_F(MonetizationFlow, BeforeTheFetchAnUnknownKeyReadsZeroWithAWarning) {
   Run(1s);
   EXPECT_EQ(RemoteConfigManager::GetFloat("AdFrequencyTime"), 0);
   EXPECT_EQ(log.Count("Remote config key 'AdFrequencyTime' not found"), 1);
+}
+
+/// A scene that carries its own remote-configuration component, with two tunables.
+class StandaloneRemoteValues : public MonetizationFlow {
+ protected:
+  static Ref<Object> AddComponent() {
+    return &engine::Instantiate(engine::Prefab("Firebase", [](Object& root) {
+      using Type = game::ConfigValueType;
+      game::RemoteConfiguration configuration;
+      configuration.Values = {{.Key = "AdFrequencyTime", .Type = Type::Float, .DefaultFloat = 30},
+                              {.Key = "Rounds", .Type = Type::Int, .DefaultInt = 3}};
+      root.Add<FirebaseManager>().configuration = configuration;
+    }));
+  }
+};
+
+TEST_F(StandaloneRemoteValues, TheFirstComponentFetchesByItselfAndReportsTheLiveValuesToTheHub) {
+  Services().remoteValues["AdFrequencyTime"] = "45";
+  Launch();
+  AwaitAdNetworks();
+  AddComponent();
+  const Ref<FirebaseManager> first = FirebaseManager::Instance;
+  EXPECT_FLOAT_EQ(first->GetFloat("AdFrequencyTime"), 30);
+  Run(1s);
+  EXPECT_TRUE(FirebaseManager::IsInitialized());
+  EXPECT_FLOAT_EQ(first->GetFloat("AdFrequencyTime"), 45);
+  EXPECT_EQ(first->GetInt("Rounds"), 3);
+  const auto reports = ParametersOf("AppMetrica", "Extras");
+  ASSERT_EQ(reports.size(), 1);
+  EXPECT_EQ(reports[0]["RemoteSettings"]["AdFrequencyTime"], 45.0);
+  EXPECT_EQ(reports[0]["RemoteSettings"]["Rounds"], 3);
+  EXPECT_THAT(ParametersOf("Firebase", "Extras"), ElementsAre(Json::object()));
+
+  const Ref<Object> second = AddComponent();
+  Run(0.1s);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(FirebaseManager::Instance, first);
+  EXPECT_EQ(ParametersOf("AppMetrica", "Extras").size(), 1);
+}
+
+TEST_F(StandaloneRemoteValues, AFailedFetchLeavesItInitialisedWithItsDefaults) {
+  Services().firebase = services::LocalSettings::Firebase::FetchFails;
+  Launch();
+  Run(2s);
+  log.TakeErrors();  // the game's own remote values fail to arrive too
+  AddComponent();
+  Run(1s);
+  EXPECT_TRUE(FirebaseManager::IsInitialized());
+  EXPECT_FLOAT_EQ(FirebaseManager::Instance->GetFloat("AdFrequencyTime"), 30);
+  EXPECT_EQ(log.Count("Fetch failed for unknown reason"), 1);
+  EXPECT_THAT(ParametersOf("AppMetrica", "Extras"), testing::IsEmpty());
 }
 
 }  // namespace
