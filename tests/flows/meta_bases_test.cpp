@@ -1,3 +1,4 @@
+#include "game/core/level_controller.h"
 #include "game/meta/meta_builder.h"
 #include "meta_flow.h"
 
@@ -89,12 +90,44 @@ TEST_F(BasesFlow, RefusingTheHelicopterSendsItAwayAndLeavesEmptyHanded) {
   EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
   Await("the offer", [] { return CanTap("HelicopterButton"); });
   EXPECT_FALSE(Showing("NoThanksButton")) << "the refusal came as soon as the offer";
+  const Ref<game::LevelController> levels = game::LevelController::Instance;
   Tap("NoThanksButton");
-  Run(2.5s);
+  // The bases stay on show a while before the game moves on to the next level.
+  Run(1.9s);
+  EXPECT_TRUE(Showing("BuildPanel"));
+  EXPECT_TRUE(levels);
+  Run(0.2s);
+  EXPECT_FALSE(levels) << "the next level was not loaded";
+  Run(0.4s);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
   AwaitMenu();
   EXPECT_EQ(Cash(), 0);
   EXPECT_EQ(LevelNumber(), kLevelBeforeBases + 1);
+}
+
+TEST_F(BasesFlow, LeavingTheBasesBeforeAMapLevelShrinksThemAwayAndShowsTheMapWithNoReload) {
+  // The level after this one offers both the bases and the map.
+  constexpr int kLevelBeforeBasesAndMap = 5;
+  Save().SetInt("Cash", 0);
+  SkipLevel(kLevelBeforeBasesAndMap);
+  AwaitShowing("BuildPanel");
+  Await("the refusal", [] { return CanTap("NoThanksButton"); });
+  const Ref<game::LevelController> levels = game::LevelController::Instance;
+  Tap("NoThanksButton");
+  Step();
+  EXPECT_FALSE(Showing("BuildPanel"));
+  Run(0.9s);
+  EXPECT_FALSE(Showing("ProgressionEnvironment")) << "the map came before the bases had shrunk away";
+  Run(0.15s);
+  EXPECT_TRUE(Showing("ProgressionEnvironment"));
+  Run(2s);
+  EXPECT_TRUE(levels) << "the scene was reloaded on the way to the map";
+  EXPECT_FALSE(Showing("LoadingScreen"));
+
+  Await("the map's way on", [] { return CanTap("MapContinueButton"); });
+  Tap("MapContinueButton");
+  AwaitMenu();
+  EXPECT_EQ(LevelNumber(), kLevelBeforeBasesAndMap + 1);
 }
 
 TEST_F(BasesFlow, TheLastBaseIsFinishedAndTheBasesAreOfferedNoMore) {
