@@ -1,5 +1,4 @@
 #include "game/core/level_controller.h"
-#include "game/meta/meta_builder.h"
 #include "meta_flow.h"
 
 namespace {
@@ -66,12 +65,26 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   EXPECT_FALSE(Showing("BuildButton"));
   EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
 
+  std::optional<Duration> paid;
+  afterFrame = [&] {
+    if (!paid && Cash() > 2) paid = Elapsed();
+  };
+  Await("the offer", [] { return CanTap("HelicopterButton"); });
+  EXPECT_EQ(TextOf("HelicopterButton"), "+200");
   Tap("HelicopterButton");
   WatchAd();
-  EXPECT_EQ(Cash(), 2 + game::MetaBuilder::kHelicopterCash);
+  afterFrame = nullptr;
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(Cash(), 2 + 200);
   EXPECT_FALSE(Showing("HelicopterButton"));
   EXPECT_FALSE(Showing("NoThanksButton"));
-  Run(4.5s);
+  // The helicopter delivers, and only then may the cash be built with.
+  const auto sincePaid = [&] { return (Elapsed() - *paid).count(); };
+  Await("the build button", [] { return Showing("BuildButton"); });
+  EXPECT_NEAR(sincePaid(), 3, 0.05);
+  Run(Duration(3.9 - sincePaid()));
+  EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
+  Run(0.2s);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
 
   BuildUntil("the way on", [] { return CanTap("MetaContinueButton"); });
@@ -86,10 +99,15 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
 TEST_F(BasesFlow, RefusingTheHelicopterSendsItAwayAndLeavesEmptyHanded) {
   Save().SetInt("Cash", 0);
   SkipIntoBases();
-  Run(0.5s);
-  EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
-  Await("the offer", [] { return CanTap("HelicopterButton"); });
-  EXPECT_FALSE(Showing("NoThanksButton")) << "the refusal came as soon as the offer";
+  Await("the helicopter", [] { return Showing("MetaEnvironment/Helicopter"); });
+  const Duration arrived = Elapsed();
+  const auto after = [&](std::string_view button) {
+    Await(button, [=] { return Showing(button); });
+    return (Elapsed() - arrived).count();
+  };
+  EXPECT_NEAR(after("HelicopterButton"), 2, 0.05);
+  EXPECT_NEAR(after("NoThanksButton"), 3, 0.05) << "the refusal should come a second after the offer";
+  Await("the refusal", [] { return CanTap("NoThanksButton"); });
   const Ref<game::LevelController> levels = game::LevelController::Instance;
   Tap("NoThanksButton");
   // The bases stay on show a while before the game moves on to the next level.
