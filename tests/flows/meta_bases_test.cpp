@@ -1,5 +1,7 @@
+#include "engine/audio/haptics.h"
 #include "game/core/level_controller.h"
 #include "meta_flow.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -54,6 +56,34 @@ TEST_F(BasesFlow, ABaseIsBuiltAcrossARestartAndGivesWayToTheNext) {
 
   SkipIntoBases();
   EXPECT_EQ(BaseName(), plans[1].name);
+}
+
+TEST_F(BasesFlow, AFinishedBuildingBuzzesItsSquattersCryOutAndTheNextPopsInWithASound) {
+  FakeAudio speaker;
+  audio = &speaker;
+  const auto played = [&](std::string_view clip) { return std::ranges::count(speaker.started, clip); };
+  Save().SetInt("Cash", 1000);
+  SkipIntoBases();
+  const Ref<game::MetaBuilding> first = ShownBase()->metaBuilding[0];
+  const int squatters = Squatters();
+  ASSERT_GT(squatters, 0);
+  const auto unlocksBefore = played("unlock");
+
+  // What was heard and felt on the frame that the last coin went in.
+  bool buzzed = false;
+  std::ptrdiff_t unlocksOnFinish = -1;
+  afterFrame = [&] {
+    if (unlocksOnFinish >= 0 || !first->IsCompleted()) return;
+    buzzed = Haptics::IsPlaying();
+    unlocksOnFinish = played("unlock");
+  };
+  BuildUntil("the first building", [&] { return first->IsCompleted(); });
+  afterFrame = nullptr;
+  EXPECT_TRUE(buzzed);
+  EXPECT_EQ(unlocksOnFinish, unlocksBefore + 1) << "the next building came in silent";
+  Run(3.5s);
+  EXPECT_EQ(played("cartoon_wee"), squatters - Squatters());
+  Quit();
 }
 
 TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
