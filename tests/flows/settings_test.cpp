@@ -1,3 +1,4 @@
+#include "engine/audio/haptics.h"
 #include "engine/ui/image.h"
 #include "flow_test.h"
 #include "game/audio/audio_controller.h"
@@ -56,6 +57,26 @@ TEST_F(SettingsFlow, TheThreeSwitchesSurviveARestartAndOnlySwitchingVibrationOnB
   Step();
   EXPECT_FALSE(AudioController::Instance->IsMusicMuted());
   EXPECT_EQ(IconOf("SettingsPanel/MusicButton"), "music_on");
+}
+
+TEST_F(SettingsFlow, PickingAnItemBuzzesUntilVibrationIsSwitchedOff) {
+  SeedLevel(2);
+  Restart();
+  const auto pickingBuzzes = [this] {
+    Tap("WeaponsButton");
+    Run(1s);
+    Tap("Item1Button");
+    const bool buzzed = Haptics::IsPlaying();
+    Tap("BackButton");
+    Await("the menu", [] { return CanTap("SettingsButton"); });
+    return buzzed;
+  };
+  EXPECT_TRUE(pickingBuzzes());
+  OpenBar();
+  Tap("SettingsBar/VibrationButton");
+  Tap("SettingsButton");
+  Run(1s);
+  EXPECT_FALSE(pickingBuzzes());
 }
 
 TEST_F(SettingsFlow, TheBarReopenedWhileClosingStaysOpenAndAnswers) {
