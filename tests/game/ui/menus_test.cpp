@@ -69,6 +69,7 @@ TEST_F(Menus, TheSettingsBarEndsAsItsLastToggleLeftItAndOnlySwitchingOnBuzzes) {
     EXPECT_EQ(bar->IsActive(), open);
     EXPECT_EQ(bar->Get<CanvasGroup>()->alpha, open ? 1 : 0);
   }
+  EXPECT_EQ(std::ranges::count(speaker.started, "ButtonClickpop"), 3 + 2 + 1 + 2) << "a toggle went unheard";
   for (const int vibrations : {0, 1}) {
     settings.vibrationButton->onClick.Raise();
     EXPECT_EQ(device.vibrations, vibrations);
