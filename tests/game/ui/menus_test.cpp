@@ -115,6 +115,12 @@ TEST_F(Menus, PillsShowTheRowOfTheNextLevelAndNoneBeyondTheLast) {
   EXPECT_EQ(visiblePills(3), "gY-");
   EXPECT_EQ(visiblePills(5), "");
   EXPECT_EQ(log.Count("Current level 5 exceeds total pills 5"), 1);
+
+  // Before a bonus level the rows are left as the scene has them, uncoloured.
+  Levels().levels.assign(5, Levels().levels.front());
+  Levels().levels[3].bonusLevel = true;
+  EXPECT_EQ(visiblePills(3), "");
+  EXPECT_EQ(visiblePills(4), "ggY");
 }
 
 TEST_F(Menus, QuickCatchesFlipDifferentIconsAndExtraOnesNothing) {
