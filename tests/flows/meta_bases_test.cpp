@@ -58,15 +58,26 @@ TEST_F(BasesFlow, ABaseIsBuiltAcrossARestartAndGivesWayToTheNext) {
   EXPECT_EQ(BaseName(), plans[1].name);
 }
 
-TEST_F(BasesFlow, AFinishedBuildingBuzzesItsSquattersCryOutAndTheNextPopsInWithASound) {
+TEST_F(BasesFlow, BuildingIsHeardAndAFinishedBuildingBuzzesItsSquattersCryOutAndTheNextPopsIn) {
   FakeAudio speaker;
   audio = &speaker;
   const auto played = [&](std::string_view clip) { return std::ranges::count(speaker.started, clip); };
   Save().SetInt("Cash", 1000);
   SkipIntoBases();
+  const Duration entered = Elapsed();
   const Ref<game::MetaBuilding> first = ShownBase()->metaBuilding[0];
   const int squatters = Squatters();
   ASSERT_GT(squatters, 0);
+  Await("the build button", [] { return Showing("BuildButton"); });
+  EXPECT_NEAR((Elapsed() - entered).count(), 1.2, 0.05) << "the build button came too soon or too late";
+  Await("the build button", [] { return CanTap("BuildButton"); });
+  Press(FindLiveButton("BuildButton")->point);
+  Run(0.5s);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("cash_tick")) << "the coins flew in silence";
+  Release();
+  Step();
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("cash_tick")));
+
   const auto unlocksBefore = played("unlock");
 
   // What was heard and felt on the frame that the last coin went in.
@@ -117,7 +128,16 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   Run(0.2s);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
 
-  BuildUntil("the way on", [] { return CanTap("MetaContinueButton"); });
+  // Once the cash has run out again, the way on comes a moment after the build button has gone.
+  std::optional<Duration> buildGone;
+  bool canBuild = false;
+  afterFrame = [&] {
+    if (std::exchange(canBuild, Showing("BuildButton")) && !canBuild) buildGone = Elapsed();
+  };
+  BuildUntil("the way on", [] { return Showing("MetaContinueButton"); });
+  afterFrame = nullptr;
+  ASSERT_TRUE(buildGone);
+  EXPECT_NEAR((Elapsed() - *buildGone).count(), 2, 0.05);
   EXPECT_LT(Cash(), 5);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
   EXPECT_FALSE(Showing("HelicopterButton"));
