@@ -1,5 +1,8 @@
 #include "engine/audio/haptics.h"
+#include "engine/ui/image.h"
 #include "game/core/level_controller.h"
+#include "game/monetization/ads/ads_manager.h"
+#include "game/ui/cash_displays.h"
 #include "meta_flow.h"
 #include "support/fake_audio.h"
 
@@ -116,6 +119,7 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   WatchAd();
   afterFrame = nullptr;
   ASSERT_TRUE(paid);
+  EXPECT_EQ(*game::AdsManager::ad_placement_name, "MetaRewarded");
   EXPECT_EQ(Cash(), 2 + 200);
   EXPECT_FALSE(Showing("HelicopterButton"));
   EXPECT_FALSE(Showing("NoThanksButton"));
@@ -139,6 +143,8 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   ASSERT_TRUE(buildGone);
   EXPECT_NEAR((Elapsed() - *buildGone).count(), 2, 0.05);
   EXPECT_LT(Cash(), 5);
+  // The wallet's bar counts down from the balance that the helicopter brought.
+  EXPECT_NEAR(game::CashBar::Instance->fillBar->fillAmount, Cash() / 202.0f, 0.001f);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
   EXPECT_FALSE(Showing("HelicopterButton"));
   Tap("MetaContinueButton");
