@@ -4,6 +4,7 @@
 #include "flow_test.h"
 #include "game/gameplay/tools/equipable_manager.h"
 #include "game/monetization/ads/ads_manager.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -138,6 +139,30 @@ TEST_F(LoadoutFlow, AToolChosenWhileTheHandsAreUpBehindTheMenuIsTheOneInHand) {
   EXPECT_EQ(equipment->SelectedScanner()->Path(), equipment->availableScanners[kScanner]->Path());
   EXPECT_TRUE(equipment->availableScanners[kScanner]->IsActive());
   EXPECT_FALSE(equipment->availableScanners[0]->IsActive());
+}
+
+TEST_F(LoadoutFlow, TheSavedChoiceIsMarkedOnOpeningAndPickingAnotherMovesTheMarkWithAClick) {
+  FakeAudio speaker;
+  audio = &speaker;
+  constexpr int kSaved = 3;
+  Save().SetInt(fmt::format("WeaponUnlocked{}", kSaved), 1);
+  Save().SetInt("SelectedWeapon", kSaved);
+  OpenLoadout("WeaponsButton");
+  const auto mark = [](int index) { return Tile(index)->SelectionStatusImage->sprite.name; };
+  EXPECT_EQ(mark(kSaved), "tile_chosen");
+  EXPECT_EQ(mark(0), "tile_plain");
+  EXPECT_TRUE(Tile(kSaved)->Model()->IsActive());
+  EXPECT_EQ(TextOf("WeaponSelectPanel/ItemName"), catalogue.weapons[kSaved].name);
+
+  const auto clicks = std::ranges::count(speaker.started, "button_pop");
+  Tap("Item0Button");
+  Run(0.5s);
+  EXPECT_EQ(std::ranges::count(speaker.started, "button_pop"), clicks + 1);
+  EXPECT_EQ(mark(0), "tile_chosen");
+  EXPECT_EQ(mark(kSaved), "tile_plain");
+  EXPECT_FALSE(Tile(kSaved)->Model()->IsActive());
+  EXPECT_EQ(PlayerPrefsController::GetSelectedWeapon(), 0);
+  Quit();
 }
 
 TEST_F(LoadoutFlow, ARefusedAdUnlocksNothingAndAFreeItemIsEquippedAtATap) {
