@@ -162,6 +162,9 @@ TEST_F(LoadoutFlow, TheSavedChoiceIsMarkedOnOpeningAndPickingAnotherMovesTheMark
   EXPECT_EQ(mark(kSaved), "tile_plain");
   EXPECT_FALSE(Tile(kSaved)->Model()->IsActive());
   EXPECT_EQ(PlayerPrefsController::GetSelectedWeapon(), 0);
+
+  Tap("BackButton");
+  EXPECT_EQ(std::ranges::count(speaker.started, "button_pop"), clicks + 2) << "the way back was silent";
   Quit();
 }
 
