@@ -68,6 +68,8 @@ TEST_F(BasesFlow, BuildingIsHeardAndAFinishedBuildingBuzzesItsSquattersCryOutAnd
   Save().SetInt("Cash", 1000);
   SkipIntoBases();
   const Duration entered = Elapsed();
+  Step();
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("music_building"));
   const Ref<game::MetaBuilding> first = ShownBase()->metaBuilding[0];
   const int squatters = Squatters();
   ASSERT_GT(squatters, 0);

@@ -3,6 +3,7 @@
 #include "flow_test.h"
 #include "game/audio/audio_controller.h"
 #include "game/monetization/publisher_settings.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -57,6 +58,25 @@ TEST_F(SettingsFlow, TheThreeSwitchesSurviveARestartAndOnlySwitchingVibrationOnB
   Step();
   EXPECT_FALSE(AudioController::Instance->IsMusicMuted());
   EXPECT_EQ(IconOf("SettingsPanel/MusicButton"), "music_on");
+}
+
+TEST_F(SettingsFlow, MusicStopsAtTheSwitchAndStaysOffUntilSwitchedBackOn) {
+  FakeAudio speaker;
+  audio = &speaker;
+  const auto theme = [&] { return std::ranges::count(speaker.Sounding(), "music_main") == 1; };
+  Restart();
+  Run(0.5s);
+  EXPECT_TRUE(theme());
+  OpenBar();
+  Tap("SettingsBar/MusicButton");
+  Step();
+  EXPECT_FALSE(theme());
+  Run(3s);
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains(testing::StartsWith("music_"))));
+  Tap("SettingsBar/MusicButton");
+  Step();
+  EXPECT_TRUE(theme());
+  Quit();
 }
 
 TEST_F(SettingsFlow, PickingAnItemBuzzesUntilVibrationIsSwitchedOff) {
