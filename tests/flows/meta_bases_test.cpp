@@ -111,6 +111,8 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   EXPECT_FALSE(Showing("BuildButton"));
   EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
 
+  // The change, and what the helicopter brings to it.
+  constexpr int kDelivered = 2 + 200;
   std::optional<Duration> paid;
   afterFrame = [&] {
     if (!paid && Cash() > 2) paid = Elapsed();
@@ -122,7 +124,7 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   afterFrame = nullptr;
   ASSERT_TRUE(paid);
   EXPECT_EQ(*game::AdsManager::ad_placement_name, "MetaRewarded");
-  EXPECT_EQ(Cash(), 2 + 200);
+  EXPECT_EQ(Cash(), kDelivered);
   EXPECT_FALSE(Showing("HelicopterButton"));
   EXPECT_FALSE(Showing("NoThanksButton"));
   // The helicopter delivers, and only then may the cash be built with.
@@ -146,7 +148,7 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   EXPECT_NEAR((Elapsed() - *buildGone).count(), 2, 0.05);
   EXPECT_LT(Cash(), 5);
   // The wallet's bar counts down from the balance that the helicopter brought.
-  EXPECT_NEAR(game::CashBar::Instance->fillBar->fillAmount, Cash() / 202.0f, 0.001f);
+  EXPECT_NEAR(game::CashBar::Instance->fillBar->fillAmount, static_cast<float>(Cash()) / kDelivered, 0.001f);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
   EXPECT_FALSE(Showing("HelicopterButton"));
   Tap("MetaContinueButton");
