@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "flow_test.h"
 #include "game/gameplay/tools/equipable_manager.h"
+#include "game/monetization/ads/ads_manager.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ class LoadoutFlow : public FlowTest {
   }
 
   /// Taps a locked item and checks that it is only previewed, then unlocks it for an ad.
-  void PreviewAndUnlock(int index, int (*selected)()) {
+  void PreviewAndUnlock(int index, int (*selected)(), std::string_view kind) {
     const Ref<Object> model = Tile(index)->Model();
     const Vec3 restScale = model->LocalScale();
     Tap(fmt::format("Item{}Button", index));
@@ -48,6 +50,7 @@ class LoadoutFlow : public FlowTest {
     const int cash = Cash();
     Tap("UnlockButton");
     WatchAd();
+    EXPECT_EQ(*game::AdsManager::ad_placement_name, fmt::format("{}_{}", kind, index));
     EXPECT_EQ(selected(), index);
     EXPECT_EQ(Cash(), cash) << "the price was charged";
     EXPECT_FALSE(Showing("UnlockButton"));
@@ -69,7 +72,7 @@ TEST_F(LoadoutFlow, ALockedWeaponIsPreviewedThenUnlockedForAnAdAndFiredInTheNext
   constexpr int kLocked = 2;
   ASSERT_GT(catalogue.weapons[kLocked].price, 0);
   OpenLoadout("WeaponsButton");
-  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedWeapon);
+  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedWeapon, "weapon");
   EXPECT_EQ(TextOf("WeaponSelectPanel/ItemName"), catalogue.weapons[kLocked].name);
 
   PlayAfterClosing();
@@ -98,7 +101,7 @@ TEST_F(LoadoutFlow, AnUnlockedScannerIsTheOneInHandAndItScans) {
   constexpr int kLocked = 1;
   ASSERT_GT(catalogue.scanners[kLocked].price, 0);
   OpenLoadout("ScannersButton");
-  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedScanner);
+  PreviewAndUnlock(kLocked, PlayerPrefsController::GetSelectedScanner, "scanner");
 
   PlayAfterClosing();
   TakeScanner();
@@ -122,7 +125,7 @@ TEST_F(LoadoutFlow, AToolChosenWhileTheHandsAreUpBehindTheMenuIsTheOneInHand) {
   const Ref<EquipableManager> equipment = EquipableManager::Instance;
 
   quitToMenuFor("WeaponsButton");
-  PreviewAndUnlock(kWeapon, PlayerPrefsController::GetSelectedWeapon);
+  PreviewAndUnlock(kWeapon, PlayerPrefsController::GetSelectedWeapon, "weapon");
   PlayAfterClosing();
   TakeWeapon();
   EXPECT_EQ(equipment->SelectedWeapon()->Path(), equipment->availableWeapons[kWeapon]->Path());
@@ -130,12 +133,39 @@ TEST_F(LoadoutFlow, AToolChosenWhileTheHandsAreUpBehindTheMenuIsTheOneInHand) {
   EXPECT_FALSE(equipment->availableWeapons[0]->IsActive());
 
   quitToMenuFor("ScannersButton");
-  PreviewAndUnlock(kScanner, PlayerPrefsController::GetSelectedScanner);
+  PreviewAndUnlock(kScanner, PlayerPrefsController::GetSelectedScanner, "scanner");
   PlayAfterClosing();
   TakeScanner();
   EXPECT_EQ(equipment->SelectedScanner()->Path(), equipment->availableScanners[kScanner]->Path());
   EXPECT_TRUE(equipment->availableScanners[kScanner]->IsActive());
   EXPECT_FALSE(equipment->availableScanners[0]->IsActive());
+}
+
+TEST_F(LoadoutFlow, TheSavedChoiceIsMarkedOnOpeningAndPickingAnotherMovesTheMarkWithAClick) {
+  FakeAudio speaker;
+  audio = &speaker;
+  constexpr int kSaved = 3;
+  Save().SetInt(fmt::format("WeaponUnlocked{}", kSaved), 1);
+  Save().SetInt("SelectedWeapon", kSaved);
+  OpenLoadout("WeaponsButton");
+  const auto mark = [](int index) { return Tile(index)->SelectionStatusImage->sprite.name; };
+  EXPECT_EQ(mark(kSaved), "tile_chosen");
+  EXPECT_EQ(mark(0), "tile_plain");
+  EXPECT_TRUE(Tile(kSaved)->Model()->IsActive());
+  EXPECT_EQ(TextOf("WeaponSelectPanel/ItemName"), catalogue.weapons[kSaved].name);
+
+  const auto clicks = std::ranges::count(speaker.started, "button_pop");
+  Tap("Item0Button");
+  Run(0.5s);
+  EXPECT_EQ(std::ranges::count(speaker.started, "button_pop"), clicks + 1);
+  EXPECT_EQ(mark(0), "tile_chosen");
+  EXPECT_EQ(mark(kSaved), "tile_plain");
+  EXPECT_FALSE(Tile(kSaved)->Model()->IsActive());
+  EXPECT_EQ(PlayerPrefsController::GetSelectedWeapon(), 0);
+
+  Tap("BackButton");
+  EXPECT_EQ(std::ranges::count(speaker.started, "button_pop"), clicks + 2) << "the way back was silent";
+  Quit();
 }
 
 TEST_F(LoadoutFlow, ARefusedAdUnlocksNothingAndAFreeItemIsEquippedAtATap) {

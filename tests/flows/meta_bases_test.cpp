@@ -1,5 +1,10 @@
-#include "game/meta/meta_builder.h"
+#include "engine/audio/haptics.h"
+#include "engine/ui/image.h"
+#include "game/core/level_controller.h"
+#include "game/monetization/ads/ads_manager.h"
+#include "game/ui/cash_displays.h"
 #include "meta_flow.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -56,6 +61,47 @@ TEST_F(BasesFlow, ABaseIsBuiltAcrossARestartAndGivesWayToTheNext) {
   EXPECT_EQ(BaseName(), plans[1].name);
 }
 
+TEST_F(BasesFlow, BuildingIsHeardAndAFinishedBuildingBuzzesItsSquattersCryOutAndTheNextPopsIn) {
+  FakeAudio speaker;
+  audio = &speaker;
+  const auto played = [&](std::string_view clip) { return std::ranges::count(speaker.started, clip); };
+  Save().SetInt("Cash", 1000);
+  SkipIntoBases();
+  const Duration entered = Elapsed();
+  Step();
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("music_building"));
+  const Ref<game::MetaBuilding> first = ShownBase()->metaBuilding[0];
+  const int squatters = Squatters();
+  ASSERT_GT(squatters, 0);
+  Await("the build button", [] { return Showing("BuildButton"); });
+  EXPECT_NEAR((Elapsed() - entered).count(), 1.2, 0.05) << "the build button came too soon or too late";
+  Await("the build button", [] { return CanTap("BuildButton"); });
+  Press(FindLiveButton("BuildButton")->point);
+  Run(0.5s);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("cash_tick")) << "the coins flew in silence";
+  Release();
+  Step();
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("cash_tick")));
+
+  const auto unlocksBefore = played("unlock");
+
+  // What was heard and felt on the frame that the last coin went in.
+  bool buzzed = false;
+  std::ptrdiff_t unlocksOnFinish = -1;
+  afterFrame = [&] {
+    if (unlocksOnFinish >= 0 || !first->IsCompleted()) return;
+    buzzed = Haptics::IsPlaying();
+    unlocksOnFinish = played("unlock");
+  };
+  BuildUntil("the first building", [&] { return first->IsCompleted(); });
+  afterFrame = nullptr;
+  EXPECT_TRUE(buzzed);
+  EXPECT_EQ(unlocksOnFinish, unlocksBefore + 1) << "the next building came in silent";
+  Run(3.5s);
+  EXPECT_EQ(played("cartoon_wee"), squatters - Squatters());
+  Quit();
+}
+
 TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   Save().SetInt("Cash", 12);
   SkipIntoBases();
@@ -65,16 +111,44 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
   EXPECT_FALSE(Showing("BuildButton"));
   EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
 
+  // The change, and what the helicopter brings to it.
+  constexpr int kDelivered = 2 + 200;
+  std::optional<Duration> paid;
+  afterFrame = [&] {
+    if (!paid && Cash() > 2) paid = Elapsed();
+  };
+  Await("the offer", [] { return CanTap("HelicopterButton"); });
+  EXPECT_EQ(TextOf("HelicopterButton"), "+200");
   Tap("HelicopterButton");
   WatchAd();
-  EXPECT_EQ(Cash(), 2 + game::MetaBuilder::kHelicopterCash);
+  afterFrame = nullptr;
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(*game::AdsManager::ad_placement_name, "MetaRewarded");
+  EXPECT_EQ(Cash(), kDelivered);
   EXPECT_FALSE(Showing("HelicopterButton"));
   EXPECT_FALSE(Showing("NoThanksButton"));
-  Run(4.5s);
+  // The helicopter delivers, and only then may the cash be built with.
+  const auto sincePaid = [&] { return (Elapsed() - *paid).count(); };
+  Await("the build button", [] { return Showing("BuildButton"); });
+  EXPECT_NEAR(sincePaid(), 3, 0.05);
+  Run(Duration(3.9 - sincePaid()));
+  EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
+  Run(0.2s);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
 
-  BuildUntil("the way on", [] { return CanTap("MetaContinueButton"); });
+  // Once the cash has run out again, the way on comes a moment after the build button has gone.
+  std::optional<Duration> buildGone;
+  bool canBuild = false;
+  afterFrame = [&] {
+    if (std::exchange(canBuild, Showing("BuildButton")) && !canBuild) buildGone = Elapsed();
+  };
+  BuildUntil("the way on", [] { return Showing("MetaContinueButton"); });
+  afterFrame = nullptr;
+  ASSERT_TRUE(buildGone);
+  EXPECT_NEAR((Elapsed() - *buildGone).count(), 2, 0.05);
   EXPECT_LT(Cash(), 5);
+  // The wallet's bar counts down from the balance that the helicopter brought.
+  EXPECT_NEAR(game::CashBar::Instance->fillBar->fillAmount, static_cast<float>(Cash()) / kDelivered, 0.001f);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
   EXPECT_FALSE(Showing("HelicopterButton"));
   Tap("MetaContinueButton");
@@ -85,16 +159,53 @@ TEST_F(BasesFlow, TheHelicopterPaysOnceForAnAdAndThenOnlyTheWayOnIsOffered) {
 TEST_F(BasesFlow, RefusingTheHelicopterSendsItAwayAndLeavesEmptyHanded) {
   Save().SetInt("Cash", 0);
   SkipIntoBases();
-  Run(0.5s);
-  EXPECT_TRUE(Showing("MetaEnvironment/Helicopter"));
-  Await("the offer", [] { return CanTap("HelicopterButton"); });
-  EXPECT_FALSE(Showing("NoThanksButton")) << "the refusal came as soon as the offer";
+  Await("the helicopter", [] { return Showing("MetaEnvironment/Helicopter"); });
+  const Duration arrived = Elapsed();
+  const auto after = [&](std::string_view button) {
+    Await(button, [=] { return Showing(button); });
+    return (Elapsed() - arrived).count();
+  };
+  EXPECT_NEAR(after("HelicopterButton"), 2, 0.05);
+  EXPECT_NEAR(after("NoThanksButton"), 3, 0.05) << "the refusal should come a second after the offer";
+  Await("the refusal", [] { return CanTap("NoThanksButton"); });
+  const Ref<game::LevelController> levels = game::LevelController::Instance;
   Tap("NoThanksButton");
-  Run(2.5s);
+  // The bases stay on show a while before the game moves on to the next level.
+  Run(1.9s);
+  EXPECT_TRUE(Showing("BuildPanel"));
+  EXPECT_TRUE(levels);
+  Run(0.2s);
+  EXPECT_FALSE(levels) << "the next level was not loaded";
+  Run(0.4s);
   EXPECT_FALSE(Showing("MetaEnvironment/Helicopter"));
   AwaitMenu();
   EXPECT_EQ(Cash(), 0);
   EXPECT_EQ(LevelNumber(), kLevelBeforeBases + 1);
+}
+
+TEST_F(BasesFlow, LeavingTheBasesBeforeAMapLevelShrinksThemAwayAndShowsTheMapWithNoReload) {
+  // The level after this one offers both the bases and the map.
+  constexpr int kLevelBeforeBasesAndMap = 5;
+  Save().SetInt("Cash", 0);
+  SkipLevel(kLevelBeforeBasesAndMap);
+  AwaitShowing("BuildPanel");
+  Await("the refusal", [] { return CanTap("NoThanksButton"); });
+  const Ref<game::LevelController> levels = game::LevelController::Instance;
+  Tap("NoThanksButton");
+  Step();
+  EXPECT_FALSE(Showing("BuildPanel"));
+  Run(0.9s);
+  EXPECT_FALSE(Showing("ProgressionEnvironment")) << "the map came before the bases had shrunk away";
+  Run(0.15s);
+  EXPECT_TRUE(Showing("ProgressionEnvironment"));
+  Run(2s);
+  EXPECT_TRUE(levels) << "the scene was reloaded on the way to the map";
+  EXPECT_FALSE(Showing("LoadingScreen"));
+
+  Await("the map's way on", [] { return CanTap("MapContinueButton"); });
+  Tap("MapContinueButton");
+  AwaitMenu();
+  EXPECT_EQ(LevelNumber(), kLevelBeforeBasesAndMap + 1);
 }
 
 TEST_F(BasesFlow, TheLastBaseIsFinishedAndTheBasesAreOfferedNoMore) {

@@ -1,7 +1,9 @@
+#include "engine/audio/haptics.h"
 #include "engine/ui/image.h"
 #include "flow_test.h"
 #include "game/audio/audio_controller.h"
 #include "game/monetization/publisher_settings.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -56,6 +58,45 @@ TEST_F(SettingsFlow, TheThreeSwitchesSurviveARestartAndOnlySwitchingVibrationOnB
   Step();
   EXPECT_FALSE(AudioController::Instance->IsMusicMuted());
   EXPECT_EQ(IconOf("SettingsPanel/MusicButton"), "music_on");
+}
+
+TEST_F(SettingsFlow, MusicStopsAtTheSwitchAndStaysOffUntilSwitchedBackOn) {
+  FakeAudio speaker;
+  audio = &speaker;
+  const auto theme = [&] { return std::ranges::count(speaker.Sounding(), "music_main") == 1; };
+  Restart();
+  Run(0.5s);
+  EXPECT_TRUE(theme());
+  OpenBar();
+  Tap("SettingsBar/MusicButton");
+  Step();
+  EXPECT_FALSE(theme());
+  Run(3s);
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains(testing::StartsWith("music_"))));
+  Tap("SettingsBar/MusicButton");
+  Step();
+  EXPECT_TRUE(theme());
+  Quit();
+}
+
+TEST_F(SettingsFlow, PickingAnItemBuzzesUntilVibrationIsSwitchedOff) {
+  SeedLevel(2);
+  Restart();
+  const auto pickingBuzzes = [this] {
+    Tap("WeaponsButton");
+    Run(1s);
+    Tap("Item1Button");
+    const bool buzzed = Haptics::IsPlaying();
+    Tap("BackButton");
+    Await("the menu", [] { return CanTap("SettingsButton"); });
+    return buzzed;
+  };
+  EXPECT_TRUE(pickingBuzzes());
+  OpenBar();
+  Tap("SettingsBar/VibrationButton");
+  Tap("SettingsButton");
+  Run(1s);
+  EXPECT_FALSE(pickingBuzzes());
 }
 
 TEST_F(SettingsFlow, TheBarReopenedWhileClosingStaysOpenAndAnswers) {

@@ -69,6 +69,7 @@ TEST_F(Menus, TheSettingsBarEndsAsItsLastToggleLeftItAndOnlySwitchingOnBuzzes) {
     EXPECT_EQ(bar->IsActive(), open);
     EXPECT_EQ(bar->Get<CanvasGroup>()->alpha, open ? 1 : 0);
   }
+  EXPECT_EQ(std::ranges::count(speaker.started, "ButtonClickpop"), 3 + 2 + 1 + 2) << "a toggle went unheard";
   for (const int vibrations : {0, 1}) {
     settings.vibrationButton->onClick.Raise();
     EXPECT_EQ(device.vibrations, vibrations);
@@ -114,6 +115,12 @@ TEST_F(Menus, PillsShowTheRowOfTheNextLevelAndNoneBeyondTheLast) {
   EXPECT_EQ(visiblePills(3), "gY-");
   EXPECT_EQ(visiblePills(5), "");
   EXPECT_EQ(log.Count("Current level 5 exceeds total pills 5"), 1);
+
+  // Before a bonus level the rows are left as the scene has them, uncoloured.
+  Levels().levels.assign(5, Levels().levels.front());
+  Levels().levels[3].bonusLevel = true;
+  EXPECT_EQ(visiblePills(3), "");
+  EXPECT_EQ(visiblePills(4), "ggY");
 }
 
 TEST_F(Menus, QuickCatchesFlipDifferentIconsAndExtraOnesNothing) {
