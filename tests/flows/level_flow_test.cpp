@@ -413,4 +413,37 @@ TEST_F(LevelFlow, AfterARestartThePlayerIsWhereTheyLeftOff) {
   EXPECT_EQ(TextOf("MenuCash"), "75");
 }
 
+TEST_F(LevelFlow, AfterASegmentTheScannerIsBackInHandExceptOnABonusLevelOrAFirstLaunch) {
+  // The first level's only segment is over before the hands can swap, so the weapon is taken afterwards and
+  // the segment played again from the menu.
+  const auto replayTheFirstSegment = [this](int isFirstLaunch) {
+    SeedLevel(1);
+    Save().SetInt("IsFirstLaunch", isFirstLaunch);
+    Restart();
+    Play();
+    TakeWeapon();
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    Play();
+  };
+  const std::tuple<std::string, std::function<void()>, bool> roads[] = {
+      {"a later launch", [this] { StartLevel(2), CatchEveryoneOfTheSegment(), AwaitSegment(2); }, false},
+      {"a bonus level",
+       [this] {
+         StartLevel(3);
+         bot.PlayUntil("the second wave",
+                       [] { return SegmentNumber() == 2 && !Chasers().empty() && HasControl(); });
+       },
+       true},
+      {"a segment played again on a later launch", [&] { replayTheFirstSegment(0); }, false},
+      {"a segment played again on the first launch", [&] { replayTheFirstSegment(1); }, true},
+  };
+  for (const auto& [road, playASegment, keepsTheWeapon] : roads) {
+    SCOPED_TRACE(road);
+    playASegment();
+    EXPECT_EQ(HoldsWeapon(), keepsTheWeapon);
+    Quit();
+  }
+}
+
 }  // namespace
