@@ -11,12 +11,16 @@
 #include "flow_test.h"
 #include "game/gameplay/tools/ad_equip_button.h"
 #include "game/gameplay/tools/equipable_manager.h"
+#include "game/ui/gameplay_ui_panel.h"
 #include "support/fake_audio.h"
 
 namespace {
 
 class LevelFlow : public FlowTest {
  protected:
+  /// How closely a delay is held, measured from the player's touch.
+  static constexpr double kTwoFrames = 2.0 / 60;
+
   static std::vector<std::string> ButtonNames() {
     std::vector<std::string> names;
     for (const LiveButton& button : LiveButtons()) names.push_back(button.object->name);
@@ -130,14 +134,17 @@ TEST_F(LevelFlow, TheSecondLevelsEndingPlaysThreeSecondsAfterTheLastCatchAndItsP
   const Ref<game::Thief> last = AnyThief();
   Scan(last);
   EXPECT_FALSE(Showing("van"));
+  const Ref<Object> weapon = game::GameplayUiPanel::Instance->weapon;
+  const Vec3 held = weapon->LocalScale();
   Shoot(last);
   const Duration caught = Elapsed();
-  const auto secondsUntil = [&](std::string_view name) {
-    AwaitShowing(name);
+  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
     return (Elapsed() - caught).count();
   };
-  EXPECT_NEAR(secondsUntil("van"), 3, 0.1);
-  EXPECT_NEAR(secondsUntil("LevelCompletePanel"), 6.5, 0.1);
+  EXPECT_NEAR(secondsUntil("the van", [] { return Showing("van"); }), 3, kTwoFrames);
+  EXPECT_NEAR(secondsUntil("the hands to go", [&] { return weapon->LocalScale() != held; }), 4, kTwoFrames);
+  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 6.5, kTwoFrames);
 }
 
 TEST_F(LevelFlow, AThiefCaughtWhileTheLastOnesCashIsFlyingPaysNothingAndTheBalanceShowsNoLessThanNothing) {
@@ -444,6 +451,28 @@ TEST_F(LevelFlow, AfterASegmentTheScannerIsBackInHandExceptOnABonusLevelOrAFirst
     EXPECT_EQ(HoldsWeapon(), keepsTheWeapon);
     Quit();
   }
+}
+
+TEST_F(LevelFlow, TheNextSegmentAndTheEndOfALevelWithoutAnEndingComeOnTimeAfterTheCatch) {
+  Duration caught;
+  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
+    return (Elapsed() - caught).count();
+  };
+  StartLevel(2);
+  const Vec3 view = Camera::Main()->Host().Position();
+  CatchEveryoneOfTheSegment();
+  caught = Elapsed();
+  EXPECT_NEAR(secondsUntil("the view to move on", [&] { return Camera::Main()->Host().Position() != view; }),
+              2.2, kTwoFrames);
+
+  StartLevel(1);
+  const Ref<Object> weapon = game::GameplayUiPanel::Instance->weapon;
+  const Vec3 held = weapon->LocalScale();
+  CatchEveryoneOfTheSegment();
+  caught = Elapsed();
+  EXPECT_NEAR(secondsUntil("the hands to go", [&] { return weapon->LocalScale() != held; }), 0.5, kTwoFrames);
+  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 2, kTwoFrames);
 }
 
 }  // namespace
