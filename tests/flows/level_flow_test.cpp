@@ -475,4 +475,48 @@ TEST_F(LevelFlow, TheNextSegmentAndTheEndOfALevelWithoutAnEndingComeOnTimeAfterT
   EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 2, kTwoFrames);
 }
 
+TEST_F(LevelFlow, TheCompleteScreenOffersTheWayOnOnceItsBarHasRunOrTheEarnedWeaponWithAnAdAfterIt) {
+  const std::pair<int, std::vector<std::pair<std::string, double>>> screens[] = {
+      {1, {{"ContinueButton", 3.2}}},
+      {4, {{"NoThanksButton", 3.2}, {"WatchAdButton", 3.7}}},
+  };
+  for (const auto& [level, buttons] : screens) {
+    SCOPED_TRACE(level);
+    StartLevel(level);
+    std::optional<Duration> shown;
+    afterFrame = [&] {
+      if (!shown && Showing("LevelCompletePanel")) shown = Elapsed();
+    };
+    bot.WinLevel();
+    for (const auto& [button, seconds] : buttons) {
+      AwaitShowing(button);
+      EXPECT_NEAR((Elapsed() - *shown).count(), seconds, kTwoFrames) << button;
+    }
+    EXPECT_EQ(Showing("WatchAdButton"), level == 4);
+    EXPECT_EQ(Showing("NoThanksButton"), level == 4);
+    EXPECT_EQ(Showing("ContinueButton"), level == 1);
+    afterFrame = nullptr;
+  }
+}
+
+TEST_F(LevelFlow, TheWeaponEarnedOnTheCompleteScreenIsInHandInTheNextLevelOnceItsAdIsWatched) {
+  StartLevel(4);
+  bot.WinLevel();
+  Tap("WatchAdButton");
+  WatchAd();
+  Await("the next level's menu", [this] { return !DismissInterruption() && CanTap("PlayButton"); });
+  EXPECT_EQ(LevelNumber(), 5);
+  EXPECT_EQ(Cash(), 75) << "no count and no coins on this way on";
+  Tap("WeaponsButton");
+  Run(1s);
+  EXPECT_FALSE(Showing("Item1Button/Price")) << "it is unlocked";
+  Tap("BackButton");
+  Await("the menu", [] { return CanTap("PlayButton"); });
+  Play();
+  TakeWeapon();
+  const game::EquipableManager& equipment = *game::EquipableManager::Instance;
+  EXPECT_EQ(equipment.SelectedWeapon(), equipment.availableWeapons.at(1));
+  EXPECT_TRUE(equipment.SelectedWeapon()->IsActive());
+}
+
 }  // namespace
