@@ -72,4 +72,22 @@ TEST_F(TutorialFlow, HintsFollowTheToolInHandUntilTheThiefIsCaught) {
   EXPECT_EQ(Hint(), "");
 }
 
+TEST_F(TutorialFlow, SkippingTheLostFirstLevelForAnAdEndsTheIntroForGood) {
+  Launch();
+  EXPECT_TRUE(IntroBeforeMenu());
+  Play();
+  Shoot(AnyCivilian());
+  Tap("SkipButton");
+  WatchAd();
+  bool hasIntro = false;
+  afterFrame = [&] { hasIntro = hasIntro || Showing("Cutscene"); };
+  bot.MoveOn();
+  afterFrame = nullptr;
+  EXPECT_FALSE(hasIntro);
+  EXPECT_EQ(LevelNumber(), 2);
+  Launch();
+  EXPECT_FALSE(IntroBeforeMenu());
+  EXPECT_EQ(LevelNumber(), 2);
+}
+
 }  // namespace
