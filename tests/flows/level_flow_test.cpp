@@ -519,4 +519,21 @@ TEST_F(LevelFlow, TheWeaponEarnedOnTheCompleteScreenIsInHandInTheNextLevelOnceIt
   EXPECT_TRUE(equipment.SelectedWeapon()->IsActive());
 }
 
+TEST_F(LevelFlow, AfterTheLastLevelTheSecondLapStartsAtTheFirstAndPlaysLikeIt) {
+  StartLevel(24);
+  bot.WinLevel();
+  EXPECT_EQ(Save().GetInt("CurrentLevel"), 0);
+  bot.MoveOn();
+  EXPECT_EQ(LevelNumber(), 1);
+  const int cash = Cash();
+  Play();
+  EXPECT_TRUE(Showing("FindThiefPanel")) << "the tutorial's hints come again";
+  bot.WinLevel();
+  EXPECT_EQ(Cash(), cash + 25);
+  EXPECT_EQ(Save().GetInt("CurrentLevel"), 1);
+  bot.MoveOn();
+  EXPECT_EQ(LevelNumber(), 2);
+  EXPECT_EQ(bot.Retries(), 0);
+}
+
 }  // namespace
