@@ -536,4 +536,47 @@ TEST_F(LevelFlow, AfterTheLastLevelTheSecondLapStartsAtTheFirstAndPlaysLikeIt) {
   EXPECT_EQ(bot.Retries(), 0);
 }
 
+TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
+  FakeAudio speaker;
+  audio = &speaker;
+  Duration decided;
+  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
+    return (Elapsed() - decided).count();
+  };
+  const auto startsToSound = [&](std::string_view clip) {
+    return [&speaker, clip] { return std::ranges::count(speaker.started, clip) > 0; };
+  };
+  const auto hum = [&] {
+    TakeScanner();
+    Press(GlassPoint());
+    Run(0.3s);
+    Release();
+    EXPECT_THAT(speaker.Sounding(), testing::Contains("scanner_hum"));
+  };
+
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Catch(AnyThief());
+  const Ref<game::Thief> last = AnyThief();
+  Scan(last);
+  Shoot(last);
+  decided = Elapsed();
+  hum();
+  EXPECT_NEAR(secondsUntil("the fanfare", startsToSound("level_complete_fanfare")), 6.5, kTwoFrames);
+  EXPECT_TRUE(Showing("LevelCompletePanel"));
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("scanner_hum")));
+
+  StartLevel(2);
+  Shoot(AnyCivilian());
+  decided = Elapsed();
+  hum();
+  EXPECT_NEAR(secondsUntil("the game-over panel", [] { return Showing("GameOverPanel"); }), 3, kTwoFrames);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("scanner_hum"));
+  EXPECT_NEAR(secondsUntil("the game-over call", startsToSound("game_over")), 3.5, kTwoFrames);
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("scanner_hum")));
+  Quit();
+}
+
 }  // namespace
