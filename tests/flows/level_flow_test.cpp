@@ -594,4 +594,16 @@ TEST_F(LevelFlow, ALostChaseShowsItsPanelWithItsCallTwoSecondsAfterTheChaserArri
   Quit();
 }
 
+TEST_F(LevelFlow, TheInterludeAfterASegmentKeepsTheSwapLockedUntilItEndsAndChangesTheScene) {
+  StartLevel(4);
+  bot.PlayUntil("the second segment", [] { return SegmentNumber() == 2; });
+  AwaitSegment(2);
+  EXPECT_FALSE(CanTap("SwapButton"));
+  EXPECT_TRUE(Showing("drape"));
+  EXPECT_FALSE(Showing("question"));
+  Await("the interlude's end", [] { return Showing("question"); });
+  EXPECT_FALSE(Showing("drape"));
+  EXPECT_TRUE(CanTap("SwapButton"));
+}
+
 }  // namespace
