@@ -313,11 +313,14 @@ TEST_F(LevelFlow, NothingIsShotOrScannedThroughThePausePanel) {
 
 TEST_F(LevelFlow, APauseOrAMinimisedWindowBetweenSegmentsStillLeadsToTheNextOne) {
   StartLevel(2);
+  const Vec3 view = Camera::Main()->Host().Position();
   Catch(AnyThief());
   Tap("PauseButton");
   Run(3s);
   EXPECT_EQ(SegmentNumber(), 2);
   Tap("ResumeButton");
+  Run(2.0s / 60);
+  EXPECT_NE(Camera::Main()->Host().Position(), view) << "the next segment is under way at once";
   SetMinimised(true);
   Run(30s);
   SetMinimised(false);
