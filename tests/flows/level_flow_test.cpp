@@ -82,6 +82,10 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   EXPECT_EQ(SegmentNumber(), 1);
   CatchEveryoneOfTheSegment();
   EXPECT_EQ(Cash(), 25);
+  Run(1.4s);
+  EXPECT_EQ(TextOf("HudCash"), "0") << "the notes are still on their way";
+  Run(0.5s);
+  EXPECT_EQ(TextOf("HudCash"), "25");
   AwaitSegment(2);
   CatchEveryoneOfTheSegment();
   EXPECT_EQ(Cash(), 75);
