@@ -638,4 +638,16 @@ TEST_F(LevelFlow, LeavingTheBasesOpensTheMapWhenTheNextLevelHasOneAndOtherwiseRe
   }
 }
 
+TEST_F(LevelFlow, ASwapPressedWhileTheToolsAreStillSwingingIsIgnored) {
+  StartLevel(2);
+  Tap("SwapButton");
+  Run(0.4s);
+  Tap("SwapButton");
+  Run(0.6s);
+  EXPECT_TRUE(HoldsWeapon());
+  Tap("SwapButton");
+  Run(0.6s);
+  EXPECT_FALSE(HoldsWeapon()) << "a press after the swing swaps back";
+}
+
 }  // namespace
