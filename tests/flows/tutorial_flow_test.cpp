@@ -1,4 +1,7 @@
+#include "engine/graphics/outline.h"
 #include "flow_test.h"
+#include "game/core/tutorial_controller.h"
+#include "game/core/tutorial_script.h"
 
 namespace {
 
@@ -13,6 +16,12 @@ class TutorialFlow : public FlowTest {
       shown = hint;
     }
     return shown;
+  }
+
+  /// The hands' outline pulses to draw the eye to them.
+  static bool Glows() {
+    const Ref<Outline> outline = game::TutorialController::Instance->TutorialScript->outliner;
+    return outline->IsActiveAndEnabled() && outline->width > 0;
   }
 
   void LiftTheScanner() {
@@ -55,21 +64,24 @@ TEST_F(TutorialFlow, HintsFollowTheToolInHandUntilTheThiefIsCaught) {
   Play();
   const Ref<game::Thief> thief = AnyThief();
   EXPECT_EQ(Hint(), "FindThiefPanel");
+  EXPECT_TRUE(Glows());
 
-  const std::pair<std::function<void()>, std::string> steps[] = {
-      {[&] { TakeWeapon(); }, "ZapPanel"},
-      {[&] { TakeScanner(); }, "FindThiefPanel"},
-      {[&] { LiftTheScanner(); }, "SwapHint"},
-      {[&] { TakeWeapon(); }, "ZapPanel"},
-      {[&] { Shoot(thief); }, ""},
+  const std::tuple<std::function<void()>, std::string, bool> steps[] = {
+      {[&] { TakeWeapon(); }, "ZapPanel", true},
+      {[&] { TakeScanner(); }, "FindThiefPanel", true},
+      {[&] { LiftTheScanner(); }, "SwapHint", false},
+      {[&] { TakeWeapon(); }, "ZapPanel", true},
+      {[&] { Shoot(thief); }, "", false},
   };
-  for (const auto& [act, hint] : steps) {
+  for (const auto& [act, hint, glows] : steps) {
     act();
     Run(0.5s);
     EXPECT_EQ(Hint(), hint);
+    EXPECT_EQ(Glows(), glows) << hint;
   }
   AwaitShowing("LevelCompletePanel");
   EXPECT_EQ(Hint(), "");
+  EXPECT_FALSE(Glows());
 }
 
 TEST_F(TutorialFlow, SkippingTheLostFirstLevelForAnAdEndsTheIntroForGood) {
