@@ -526,21 +526,35 @@ TEST_F(LevelFlow, TheWeaponEarnedOnTheCompleteScreenIsInHandInTheNextLevelOnceIt
   EXPECT_TRUE(equipment.SelectedWeapon()->IsActive());
 }
 
-TEST_F(LevelFlow, AfterTheLastLevelTheSecondLapStartsAtTheFirstAndPlaysLikeIt) {
-  StartLevel(24);
-  bot.WinLevel();
-  EXPECT_EQ(Save().GetInt("CurrentLevel"), 0);
-  bot.MoveOn();
-  EXPECT_EQ(LevelNumber(), 1);
-  const int cash = Cash();
-  Play();
-  EXPECT_TRUE(Showing("FindThiefPanel")) << "the tutorial's hints come again";
-  bot.WinLevel();
-  EXPECT_EQ(Cash(), cash + 25);
-  EXPECT_EQ(Save().GetInt("CurrentLevel"), 1);
-  bot.MoveOn();
-  EXPECT_EQ(LevelNumber(), 2);
-  EXPECT_EQ(bot.Retries(), 0);
+TEST_F(LevelFlow, AfterTheLastLevelWonOrSkippedTheSecondLapStartsAtTheFirstAndPlaysLikeIt) {
+  // Each ends on the next level's menu.
+  const std::tuple<std::string, std::function<void()>, int> ends[] = {
+      {"won", [this] { bot.WinLevel(), bot.MoveOn(); }, 0},
+      {"skipped",
+       [this] {
+         Shoot(AnyCivilian());
+         Tap("SkipButton");
+         WatchAd();
+         Await("the menu", [this] { return !DismissInterruption() && CanTap("PlayButton"); });
+       },
+       24},
+  };
+  for (const auto& [how, end, saved] : ends) {
+    SCOPED_TRACE(how);
+    StartLevel(24);
+    end();
+    EXPECT_EQ(Save().GetInt("CurrentLevel"), saved);
+    EXPECT_EQ(LevelNumber(), 1);
+    const int cash = Cash();
+    Play();
+    EXPECT_TRUE(Showing("FindThiefPanel")) << "the tutorial's hints come again";
+    bot.WinLevel();
+    EXPECT_EQ(Cash(), cash + 25);
+    EXPECT_EQ(Save().GetInt("CurrentLevel"), 1);
+    bot.MoveOn();
+    EXPECT_EQ(LevelNumber(), 2);
+    EXPECT_EQ(bot.Retries(), 0);
+  }
 }
 
 TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
