@@ -482,28 +482,46 @@ TEST_F(LevelFlow, TheNextSegmentAndTheEndOfALevelWithoutAnEndingComeOnTimeAfterT
   EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 2, kTwoFrames);
 }
 
-TEST_F(LevelFlow, TheCompleteScreenOffersTheWayOnOnceItsBarHasRunOrTheEarnedWeaponWithAnAdAfterIt) {
-  const std::pair<int, std::vector<std::pair<std::string, double>>> screens[] = {
-      {1, {{"ContinueButton", 3.2}}},
-      {4, {{"NoThanksButton", 3.2}, {"WatchAdButton", 3.7}}},
+TEST_F(LevelFlow, TheCompleteScreensBarRunsToTheWayOnOrToTheEarnedWeaponWithAnAdAfterIt) {
+  FakeAudio speaker;
+  audio = &speaker;
+  struct Screen {
+    int level;
+    std::string from, to;
+    std::vector<std::pair<std::string, double>> buttons;
   };
-  for (const auto& [level, buttons] : screens) {
+  const Screen screens[] = {
+      {1, "0", "25", {{"ContinueButton", 3.2}}},
+      {4, "75", "", {{"NoThanksButton", 3.2}, {"WatchAdButton", 3.7}}},
+  };
+  for (const auto& [level, from, to, buttons] : screens) {
     SCOPED_TRACE(level);
     StartLevel(level);
     std::optional<Duration> shown;
+    std::string opening;
     afterFrame = [&] {
-      if (!shown && Showing("LevelCompletePanel")) shown = Elapsed();
+      if (shown || !Showing("LevelCompletePanel")) return;
+      shown = Elapsed();
+      opening = TextOf("LevelCompletePanel/Percent");
     };
     bot.WinLevel();
     for (const auto& [button, seconds] : buttons) {
       AwaitShowing(button);
       EXPECT_NEAR((Elapsed() - *shown).count(), seconds, kTwoFrames) << button;
     }
-    EXPECT_EQ(Showing("WatchAdButton"), level == 4);
-    EXPECT_EQ(Showing("NoThanksButton"), level == 4);
-    EXPECT_EQ(Showing("ContinueButton"), level == 1);
     afterFrame = nullptr;
+    const bool earned = level == 4;
+    EXPECT_EQ(opening, from);
+    EXPECT_EQ(TextOf("LevelCompletePanel/Percent"), to);
+    EXPECT_EQ(Showing("WatchAdButton"), earned);
+    EXPECT_EQ(Showing("NoThanksButton"), earned);
+    EXPECT_EQ(Showing("ContinueButton"), !earned);
+    EXPECT_EQ(Showing("WeaponUnlockedPanel"), earned);
+    EXPECT_EQ(Showing("Confetti"), earned);
+    EXPECT_EQ(Showing("ExcellentPanel"), !earned);
+    EXPECT_EQ(std::ranges::count(speaker.started, "unlock"), earned ? 1 : 0);
   }
+  Quit();
 }
 
 TEST_F(LevelFlow, TheWeaponEarnedOnTheCompleteScreenIsInHandInTheNextLevelOnceItsAdIsWatched) {
