@@ -682,4 +682,13 @@ TEST_F(LevelFlow, ASwapPressedWhileTheToolsAreStillSwingingIsIgnored) {
   EXPECT_FALSE(HoldsWeapon()) << "a press after the swing swaps back";
 }
 
+TEST_F(LevelFlow, TheMenuOffersTheMapsButtonFromTheThirdLevelOn) {
+  for (const int level : {1, 2, 3, 4}) {
+    SCOPED_TRACE(level);
+    SeedLevel(level);
+    Restart();
+    EXPECT_EQ(CanTap("MapsButton"), level >= 3);
+  }
+}
+
 }  // namespace
