@@ -633,8 +633,11 @@ TEST_F(LevelFlow, ALostChaseShowsItsPanelWithItsCallTwoSecondsAfterTheChaserArri
   Quit();
 }
 
-TEST_F(LevelFlow, TheInterludeAfterASegmentKeepsTheSwapLockedUntilItEndsAndChangesTheScene) {
+TEST_F(LevelFlow, TheFourthLevelsSceneChangesAtTheFirstCatchAndAtTheEndOfAnInterludeThatLocksTheSwap) {
   StartLevel(4);
+  EXPECT_TRUE(Showing("tune"));
+  Catch(AnyThief());
+  EXPECT_FALSE(Showing("tune"));
   bot.PlayUntil("the second segment", [] { return SegmentNumber() == 2; });
   AwaitSegment(2);
   EXPECT_FALSE(CanTap("SwapButton"));
