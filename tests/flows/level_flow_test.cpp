@@ -93,12 +93,18 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   AwaitShowing("LevelCompletePanel");
   EXPECT_EQ(TextOf("LevelCompletePanel/Balance"), "0");
   Tap("ContinueButton");
+  Step();
+  EXPECT_FALSE(Showing("ContinueButton")) << "one way on is enough";
+  EXPECT_LT(std::stoi(TextOf("LevelCompletePanel/Reward")), 10) << "the reward counts up from nothing";
   int shown = 0;
+  std::string reward;
   Await("the coins to land", [&] {
     shown = std::max(shown, std::stoi("0" + TextOf("LevelCompletePanel/Balance")));
+    if (Showing("LevelCompletePanel")) reward = TextOf("LevelCompletePanel/Reward");
     return !Showing("LevelCompletePanel");
   });
   EXPECT_EQ(shown, 75);
+  EXPECT_EQ(reward, "75");
   EXPECT_EQ(Cash(), 75);
 }
 
