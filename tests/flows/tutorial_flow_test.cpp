@@ -2,6 +2,7 @@
 #include "flow_test.h"
 #include "game/core/tutorial_controller.h"
 #include "game/core/tutorial_script.h"
+#include "game/ui/gameplay_ui_panel.h"
 
 namespace {
 
@@ -100,6 +101,21 @@ TEST_F(TutorialFlow, SkippingTheLostFirstLevelForAnAdEndsTheIntroForGood) {
   Launch();
   EXPECT_FALSE(IntroBeforeMenu());
   EXPECT_EQ(LevelNumber(), 2);
+}
+
+TEST_F(TutorialFlow, OnALaterLapTheTutorialAndTheOfferBringTheHandsUpOnlyOnce) {
+  SeedLevel(1);
+  Save().SetInt("IsFirstLaunch", 0);
+  Restart();
+  Play();
+  EXPECT_EQ(Hint(), "FindThiefPanel");
+  const Ref<Object> scanner = game::GameplayUiPanel::Instance->scanner;
+  const Vec3 held = scanner->LocalScale();
+  bool shrank = false;
+  afterFrame = [&] { shrank = shrank || scanner->LocalScale() != held; };
+  Run(8s);
+  afterFrame = nullptr;
+  EXPECT_FALSE(shrank);
 }
 
 }  // namespace
