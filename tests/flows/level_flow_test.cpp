@@ -431,6 +431,8 @@ TEST_F(LevelFlow, AfterARestartThePlayerIsWhereTheyLeftOff) {
   Restart();
   EXPECT_EQ(LevelNumber(), 3);
   EXPECT_EQ(TextOf("MenuCash"), "75");
+  Play();
+  EXPECT_EQ(TextOf("HudCash"), "75");
 }
 
 TEST_F(LevelFlow, AfterASegmentTheScannerIsBackInHandExceptOnABonusLevelOrAFirstLaunch) {
