@@ -623,6 +623,8 @@ TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
   EXPECT_THAT(speaker.Sounding(), testing::Contains("scanner_hum"));
   EXPECT_NEAR(secondsUntil("the game-over call", startsToSound("game_over")), 3.5, kTwoFrames);
   EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("scanner_hum")));
+  Run(2.0s / 60);
+  EXPECT_FALSE(game::GameplayUiPanel::Instance->scanner->IsActive()) << "the hands went with the panel";
   Quit();
 }
 
