@@ -704,4 +704,30 @@ TEST_F(LevelFlow, TheMenuOffersTheMapsButtonFromTheThirdLevelOn) {
   }
 }
 
+TEST_F(LevelFlow, WhileASegmentPlaysAgainAfterTheMenuNothingIsShotOrScanned) {
+  const auto replayTheSegment = [this](bool weapon) {
+    StartLevel(2);
+    weapon ? TakeWeapon() : TakeScanner();
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    Run(1s);
+    Tap("PlayButton");
+    Run(0.5s);
+    ASSERT_FALSE(HasControl()) << "the segment is still playing";
+  };
+  replayTheSegment(true);
+  const std::optional<Vec2> shot = ClearShotAt(*CiviliansInSight().at(0));
+  ASSERT_TRUE(shot);
+  TapAt(*shot);
+  Run(4s);
+  EXPECT_FALSE(Showing("GameOverPanel"));
+
+  replayTheSegment(false);
+  const Vec2 glass = GlassPoint();
+  Press(glass);
+  DragTo(glass + Vec2(0, 300), 0.3s);
+  EXPECT_EQ(GlassPoint(), glass);
+  Release();
+}
+
 }  // namespace
