@@ -198,20 +198,24 @@ TEST_F(LevelFlow, ACatchSendsTheCrowdRunningOutOfSightOrDuckingAndStopsTheStroll
   AwaitSegment(2);
 }
 
-TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgain) {
+TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgainFromTheStart) {
   StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
   Shoot(AnyCivilian());
   EXPECT_FALSE(Showing("GameOverPanel")) << "the crowd has a moment to scream first";
   AwaitShowing("GameOverPanel");
   EXPECT_FALSE(HasControl());
-  EXPECT_EQ(Cash(), 0);
+  EXPECT_EQ(Cash(), 25) << "what a catch paid is kept";
 
   Tap("RetryButton");
   Await("the main menu", [] { return CanTap("PlayButton"); });
   EXPECT_EQ(LevelNumber(), 2);
   Play();
+  EXPECT_EQ(SegmentNumber(), 1);
+  EXPECT_EQ(Counter(), "ooo");
   bot.WinLevel();
-  EXPECT_EQ(Cash(), 75);
+  EXPECT_EQ(Cash(), 100);
 }
 
 TEST_F(LevelFlow, SkippingALostLevelAfterAnAdMovesOnToTheNextLevel) {
