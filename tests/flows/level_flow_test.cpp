@@ -453,7 +453,13 @@ TEST_F(LevelFlow, AfterASegmentTheScannerIsBackInHandExceptOnABonusLevelOrAFirst
     Play();
   };
   const std::tuple<std::string, std::function<void()>, bool> roads[] = {
-      {"a later launch", [this] { StartLevel(2), CatchEveryoneOfTheSegment(), AwaitSegment(2); }, false},
+      {"a later launch",
+       [this] {
+         StartLevel(2);
+         CatchEveryoneOfTheSegment();
+         AwaitSegment(2);
+       },
+       false},
       {"a bonus level",
        [this] {
          StartLevel(3);
@@ -559,7 +565,12 @@ TEST_F(LevelFlow, TheWeaponEarnedOnTheCompleteScreenIsInHandInTheNextLevelOnceIt
 TEST_F(LevelFlow, AfterTheLastLevelWonOrSkippedTheSecondLapStartsAtTheFirstAndPlaysLikeIt) {
   // Each ends on the next level's menu.
   const std::tuple<std::string, std::function<void()>, int> ends[] = {
-      {"won", [this] { bot.WinLevel(), bot.MoveOn(); }, 0},
+      {"won",
+       [this] {
+         bot.WinLevel();
+         bot.MoveOn();
+       },
+       0},
       {"skipped",
        [this] {
          Shoot(AnyCivilian());
@@ -666,8 +677,6 @@ TEST_F(LevelFlow, LeavingTheBasesOpensTheMapWhenTheNextLevelHasOneAndOtherwiseRe
   // Level 2 leads to the bases alone, and level 5 to the bases and then the map.
   for (const int level : {2, 5}) {
     SCOPED_TRACE(level);
-    SeedLevel(level);
-    Save().SetInt("Cash", 0);
     StartLevel(level);
     Shoot(AnyCivilian());
     Tap("SkipButton");
@@ -711,7 +720,11 @@ TEST_F(LevelFlow, TheMenuOffersTheMapsButtonFromTheThirdLevelOn) {
 TEST_F(LevelFlow, WhileASegmentPlaysAgainAfterTheMenuNothingIsShotOrScanned) {
   const auto replayTheSegment = [this](bool weapon) {
     StartLevel(2);
-    weapon ? TakeWeapon() : TakeScanner();
+    if (weapon) {
+      TakeWeapon();
+    } else {
+      TakeScanner();
+    }
     Tap("PauseButton");
     Tap("QuitToMenuButton");
     Run(1s);
