@@ -11,12 +11,16 @@
 #include "flow_test.h"
 #include "game/gameplay/tools/ad_equip_button.h"
 #include "game/gameplay/tools/equipable_manager.h"
+#include "game/ui/gameplay_ui_panel.h"
 #include "support/fake_audio.h"
 
 namespace {
 
 class LevelFlow : public FlowTest {
  protected:
+  /// How closely a delay is held, measured from the player's touch.
+  static constexpr double kTwoFrames = 2.0 / 60;
+
   static std::vector<std::string> ButtonNames() {
     std::vector<std::string> names;
     for (const LiveButton& button : LiveButtons()) names.push_back(button.object->name);
@@ -78,6 +82,10 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   EXPECT_EQ(SegmentNumber(), 1);
   CatchEveryoneOfTheSegment();
   EXPECT_EQ(Cash(), 25);
+  Run(1.4s);
+  EXPECT_EQ(TextOf("HudCash"), "0") << "the notes are still on their way";
+  Run(0.5s);
+  EXPECT_EQ(TextOf("HudCash"), "25");
   AwaitSegment(2);
   CatchEveryoneOfTheSegment();
   EXPECT_EQ(Cash(), 75);
@@ -85,12 +93,18 @@ TEST_F(LevelFlow, TheSecondLevelIsWonOverTwoSegmentsAndItsCashCountsUp) {
   AwaitShowing("LevelCompletePanel");
   EXPECT_EQ(TextOf("LevelCompletePanel/Balance"), "0");
   Tap("ContinueButton");
+  Step();
+  EXPECT_FALSE(Showing("ContinueButton")) << "one way on is enough";
+  EXPECT_LT(std::stoi(TextOf("LevelCompletePanel/Reward")), 10) << "the reward counts up from nothing";
   int shown = 0;
+  std::string reward;
   Await("the coins to land", [&] {
     shown = std::max(shown, std::stoi("0" + TextOf("LevelCompletePanel/Balance")));
+    if (Showing("LevelCompletePanel")) reward = TextOf("LevelCompletePanel/Reward");
     return !Showing("LevelCompletePanel");
   });
   EXPECT_EQ(shown, 75);
+  EXPECT_EQ(reward, "75");
   EXPECT_EQ(Cash(), 75);
 }
 
@@ -130,14 +144,17 @@ TEST_F(LevelFlow, TheSecondLevelsEndingPlaysThreeSecondsAfterTheLastCatchAndItsP
   const Ref<game::Thief> last = AnyThief();
   Scan(last);
   EXPECT_FALSE(Showing("van"));
+  const Ref<Object> weapon = game::GameplayUiPanel::Instance->weapon;
+  const Vec3 held = weapon->LocalScale();
   Shoot(last);
   const Duration caught = Elapsed();
-  const auto secondsUntil = [&](std::string_view name) {
-    AwaitShowing(name);
+  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
     return (Elapsed() - caught).count();
   };
-  EXPECT_NEAR(secondsUntil("van"), 3, 0.1);
-  EXPECT_NEAR(secondsUntil("LevelCompletePanel"), 6.5, 0.1);
+  EXPECT_NEAR(secondsUntil("the van", [] { return Showing("van"); }), 3, kTwoFrames);
+  EXPECT_NEAR(secondsUntil("the hands to go", [&] { return weapon->LocalScale() != held; }), 4, kTwoFrames);
+  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 6.5, kTwoFrames);
 }
 
 TEST_F(LevelFlow, AThiefCaughtWhileTheLastOnesCashIsFlyingPaysNothingAndTheBalanceShowsNoLessThanNothing) {
@@ -181,20 +198,24 @@ TEST_F(LevelFlow, ACatchSendsTheCrowdRunningOutOfSightOrDuckingAndStopsTheStroll
   AwaitSegment(2);
 }
 
-TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgain) {
+TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgainFromTheStart) {
   StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
   Shoot(AnyCivilian());
   EXPECT_FALSE(Showing("GameOverPanel")) << "the crowd has a moment to scream first";
   AwaitShowing("GameOverPanel");
   EXPECT_FALSE(HasControl());
-  EXPECT_EQ(Cash(), 0);
+  EXPECT_EQ(Cash(), 25) << "what a catch paid is kept";
 
   Tap("RetryButton");
   Await("the main menu", [] { return CanTap("PlayButton"); });
   EXPECT_EQ(LevelNumber(), 2);
   Play();
+  EXPECT_EQ(SegmentNumber(), 1);
+  EXPECT_EQ(Counter(), "ooo");
   bot.WinLevel();
-  EXPECT_EQ(Cash(), 75);
+  EXPECT_EQ(Cash(), 100);
 }
 
 TEST_F(LevelFlow, SkippingALostLevelAfterAnAdMovesOnToTheNextLevel) {
@@ -306,11 +327,14 @@ TEST_F(LevelFlow, NothingIsShotOrScannedThroughThePausePanel) {
 
 TEST_F(LevelFlow, APauseOrAMinimisedWindowBetweenSegmentsStillLeadsToTheNextOne) {
   StartLevel(2);
+  const Vec3 view = Camera::Main()->Host().Position();
   Catch(AnyThief());
   Tap("PauseButton");
   Run(3s);
   EXPECT_EQ(SegmentNumber(), 2);
   Tap("ResumeButton");
+  Run(2.0s / 60);
+  EXPECT_NE(Camera::Main()->Host().Position(), view) << "the next segment is under way at once";
   SetMinimised(true);
   Run(30s);
   SetMinimised(false);
@@ -411,6 +435,316 @@ TEST_F(LevelFlow, AfterARestartThePlayerIsWhereTheyLeftOff) {
   Restart();
   EXPECT_EQ(LevelNumber(), 3);
   EXPECT_EQ(TextOf("MenuCash"), "75");
+  Play();
+  EXPECT_EQ(TextOf("HudCash"), "75");
+}
+
+TEST_F(LevelFlow, AfterASegmentTheScannerIsBackInHandExceptOnABonusLevelOrAFirstLaunch) {
+  // The first level's only segment is over before the hands can swap, so the weapon is taken afterwards and
+  // the segment played again from the menu.
+  const auto replayTheFirstSegment = [this](int isFirstLaunch) {
+    SeedLevel(1);
+    Save().SetInt("IsFirstLaunch", isFirstLaunch);
+    Restart();
+    Play();
+    TakeWeapon();
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    Play();
+  };
+  const std::tuple<std::string, std::function<void()>, bool> roads[] = {
+      {"a later launch",
+       [this] {
+         StartLevel(2);
+         CatchEveryoneOfTheSegment();
+         AwaitSegment(2);
+       },
+       false},
+      {"a bonus level",
+       [this] {
+         StartLevel(3);
+         bot.PlayUntil("the second wave",
+                       [] { return SegmentNumber() == 2 && !Chasers().empty() && HasControl(); });
+       },
+       true},
+      {"a segment played again on a later launch", [&] { replayTheFirstSegment(0); }, false},
+      {"a segment played again on the first launch", [&] { replayTheFirstSegment(1); }, true},
+  };
+  for (const auto& [road, playASegment, keepsTheWeapon] : roads) {
+    SCOPED_TRACE(road);
+    playASegment();
+    EXPECT_EQ(HoldsWeapon(), keepsTheWeapon);
+    Quit();
+  }
+}
+
+TEST_F(LevelFlow, TheNextSegmentAndTheEndOfALevelWithoutAnEndingComeOnTimeAfterTheCatch) {
+  Duration caught;
+  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
+    return (Elapsed() - caught).count();
+  };
+  StartLevel(2);
+  const Vec3 view = Camera::Main()->Host().Position();
+  CatchEveryoneOfTheSegment();
+  caught = Elapsed();
+  EXPECT_NEAR(secondsUntil("the view to move on", [&] { return Camera::Main()->Host().Position() != view; }),
+              2.2, kTwoFrames);
+
+  StartLevel(1);
+  const Ref<Object> weapon = game::GameplayUiPanel::Instance->weapon;
+  const Vec3 held = weapon->LocalScale();
+  CatchEveryoneOfTheSegment();
+  caught = Elapsed();
+  EXPECT_NEAR(secondsUntil("the hands to go", [&] { return weapon->LocalScale() != held; }), 0.5, kTwoFrames);
+  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 2, kTwoFrames);
+}
+
+TEST_F(LevelFlow, TheCompleteScreensBarRunsToTheWayOnOrToTheEarnedWeaponWithAnAdAfterIt) {
+  FakeAudio speaker;
+  audio = &speaker;
+  struct Screen {
+    int level;
+    std::string from, to;
+    std::vector<std::pair<std::string, double>> buttons;
+  };
+  const Screen screens[] = {
+      {1, "0", "25", {{"ContinueButton", 3.2}}},
+      {4, "75", "", {{"NoThanksButton", 3.2}, {"WatchAdButton", 3.7}}},
+  };
+  for (const auto& [level, from, to, buttons] : screens) {
+    SCOPED_TRACE(level);
+    StartLevel(level);
+    std::optional<Duration> shown;
+    std::string opening;
+    afterFrame = [&] {
+      if (shown || !Showing("LevelCompletePanel")) return;
+      shown = Elapsed();
+      opening = TextOf("LevelCompletePanel/Percent");
+    };
+    bot.WinLevel();
+    for (const auto& [button, seconds] : buttons) {
+      AwaitShowing(button);
+      EXPECT_NEAR((Elapsed() - *shown).count(), seconds, kTwoFrames) << button;
+    }
+    afterFrame = nullptr;
+    const bool earned = level == 4;
+    EXPECT_EQ(opening, from);
+    EXPECT_EQ(TextOf("LevelCompletePanel/Percent"), to);
+    EXPECT_EQ(Showing("WatchAdButton"), earned);
+    EXPECT_EQ(Showing("NoThanksButton"), earned);
+    EXPECT_EQ(Showing("ContinueButton"), !earned);
+    EXPECT_EQ(Showing("WeaponUnlockedPanel"), earned);
+    EXPECT_EQ(Showing("Confetti"), earned);
+    EXPECT_EQ(Showing("ExcellentPanel"), !earned);
+    EXPECT_EQ(std::ranges::count(speaker.started, "unlock"), earned ? 1 : 0);
+  }
+  Quit();
+}
+
+TEST_F(LevelFlow, TheWeaponEarnedOnTheCompleteScreenIsInHandInTheNextLevelOnceItsAdIsWatched) {
+  StartLevel(4);
+  bot.WinLevel();
+  Tap("WatchAdButton");
+  WatchAd();
+  Await("the next level's menu", [this] { return !DismissInterruption() && CanTap("PlayButton"); });
+  EXPECT_EQ(LevelNumber(), 5);
+  EXPECT_EQ(Cash(), 75) << "no count and no coins on this way on";
+  Tap("WeaponsButton");
+  Run(1s);
+  EXPECT_FALSE(Showing("Item1Button/Price")) << "it is unlocked";
+  Tap("BackButton");
+  Await("the menu", [] { return CanTap("PlayButton"); });
+  Play();
+  TakeWeapon();
+  const game::EquipableManager& equipment = *game::EquipableManager::Instance;
+  EXPECT_EQ(equipment.SelectedWeapon(), equipment.availableWeapons.at(1));
+  EXPECT_TRUE(equipment.SelectedWeapon()->IsActive());
+}
+
+TEST_F(LevelFlow, AfterTheLastLevelWonOrSkippedTheSecondLapStartsAtTheFirstAndPlaysLikeIt) {
+  // Each ends on the next level's menu.
+  const std::tuple<std::string, std::function<void()>, int> ends[] = {
+      {"won",
+       [this] {
+         bot.WinLevel();
+         bot.MoveOn();
+       },
+       0},
+      {"skipped",
+       [this] {
+         Shoot(AnyCivilian());
+         Tap("SkipButton");
+         WatchAd();
+         Await("the menu", [this] { return !DismissInterruption() && CanTap("PlayButton"); });
+       },
+       24},
+  };
+  for (const auto& [how, end, saved] : ends) {
+    SCOPED_TRACE(how);
+    StartLevel(24);
+    end();
+    EXPECT_EQ(Save().GetInt("CurrentLevel"), saved);
+    EXPECT_EQ(LevelNumber(), 1);
+    const int cash = Cash();
+    Play();
+    EXPECT_TRUE(Showing("FindThiefPanel")) << "the tutorial's hints come again";
+    bot.WinLevel();
+    EXPECT_EQ(Cash(), cash + 25);
+    EXPECT_EQ(Save().GetInt("CurrentLevel"), 1);
+    bot.MoveOn();
+    EXPECT_EQ(LevelNumber(), 2);
+    EXPECT_EQ(bot.Retries(), 0);
+  }
+}
+
+TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
+  FakeAudio speaker;
+  audio = &speaker;
+  Duration decided;
+  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
+    return (Elapsed() - decided).count();
+  };
+  const auto startsToSound = [&](std::string_view clip) {
+    return [&speaker, clip] { return std::ranges::count(speaker.started, clip) > 0; };
+  };
+  const auto hum = [&] {
+    TakeScanner();
+    Press(GlassPoint());
+    Run(0.3s);
+    Release();
+    EXPECT_THAT(speaker.Sounding(), testing::Contains("scanner_hum"));
+  };
+
+  StartLevel(2);
+  Catch(AnyThief());
+  AwaitSegment(2);
+  Catch(AnyThief());
+  const Ref<game::Thief> last = AnyThief();
+  Scan(last);
+  Shoot(last);
+  decided = Elapsed();
+  hum();
+  EXPECT_NEAR(secondsUntil("the fanfare", startsToSound("level_complete_fanfare")), 6.5, kTwoFrames);
+  EXPECT_TRUE(Showing("LevelCompletePanel"));
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("scanner_hum")));
+
+  StartLevel(2);
+  Shoot(AnyCivilian());
+  decided = Elapsed();
+  hum();
+  EXPECT_NEAR(secondsUntil("the game-over panel", [] { return Showing("GameOverPanel"); }), 3, kTwoFrames);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("scanner_hum"));
+  EXPECT_NEAR(secondsUntil("the game-over call", startsToSound("game_over")), 3.5, kTwoFrames);
+  EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("scanner_hum")));
+  Run(2.0s / 60);
+  EXPECT_FALSE(game::GameplayUiPanel::Instance->scanner->IsActive()) << "the hands went with the panel";
+  Quit();
+}
+
+TEST_F(LevelFlow, ALostChaseShowsItsPanelWithItsCallTwoSecondsAfterTheChaserArrives) {
+  FakeAudio speaker;
+  audio = &speaker;
+  StartLevel(3);
+  Await("a chaser to arrive", [] { return !HasControl(); });
+  const Duration lost = Elapsed();
+  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
+    return (Elapsed() - lost).count();
+  };
+  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("GameOverPanel"); }), 2, kTwoFrames);
+  EXPECT_THAT(speaker.started, testing::Contains("game_over"));
+  Quit();
+}
+
+TEST_F(LevelFlow, TheFourthLevelsSceneChangesAtTheFirstCatchAndAtTheEndOfAnInterludeThatLocksTheSwap) {
+  StartLevel(4);
+  EXPECT_TRUE(Showing("tune"));
+  Catch(AnyThief());
+  EXPECT_FALSE(Showing("tune"));
+  bot.PlayUntil("the second segment", [] { return SegmentNumber() == 2; });
+  AwaitSegment(2);
+  EXPECT_FALSE(CanTap("SwapButton"));
+  EXPECT_TRUE(Showing("drape"));
+  EXPECT_FALSE(Showing("question"));
+  Await("the interlude's end", [] { return Showing("question"); });
+  EXPECT_FALSE(Showing("drape"));
+  EXPECT_TRUE(CanTap("SwapButton"));
+}
+
+TEST_F(LevelFlow, LeavingTheBasesOpensTheMapWhenTheNextLevelHasOneAndOtherwiseReloadsTwoSecondsLater) {
+  // Level 2 leads to the bases alone, and level 5 to the bases and then the map.
+  for (const int level : {2, 5}) {
+    SCOPED_TRACE(level);
+    StartLevel(level);
+    Shoot(AnyCivilian());
+    Tap("SkipButton");
+    WatchAd();
+    Await("the helicopter's offer", [] { return CanTap("NoThanksButton"); });
+    const Ref<game::LevelController> scene = game::LevelController::Instance;
+    Tap("NoThanksButton");
+    const Duration left = Elapsed();
+    if (level == 5) {
+      AwaitShowing("ProgressionEnvironment");
+    } else {
+      Await("the scene to reload", [&] { return !scene; });
+    }
+    EXPECT_NEAR((Elapsed() - left).count(), level == 5 ? 1 : 2, kTwoFrames);
+    EXPECT_EQ(static_cast<bool>(scene), level == 5);
+    EXPECT_FALSE(Showing("BuildPanel"));
+  }
+}
+
+TEST_F(LevelFlow, ASwapPressedWhileTheToolsAreStillSwingingIsIgnored) {
+  StartLevel(2);
+  Tap("SwapButton");
+  Run(0.4s);
+  Tap("SwapButton");
+  Run(0.6s);
+  EXPECT_TRUE(HoldsWeapon());
+  Tap("SwapButton");
+  Run(0.6s);
+  EXPECT_FALSE(HoldsWeapon()) << "a press after the swing swaps back";
+}
+
+TEST_F(LevelFlow, TheMenuOffersTheMapsButtonFromTheThirdLevelOn) {
+  for (const int level : {1, 2, 3, 4}) {
+    SCOPED_TRACE(level);
+    SeedLevel(level);
+    Restart();
+    EXPECT_EQ(CanTap("MapsButton"), level >= 3);
+  }
+}
+
+TEST_F(LevelFlow, WhileASegmentPlaysAgainAfterTheMenuNothingIsShotOrScanned) {
+  const auto replayTheSegment = [this](bool weapon) {
+    StartLevel(2);
+    if (weapon) {
+      TakeWeapon();
+    } else {
+      TakeScanner();
+    }
+    Tap("PauseButton");
+    Tap("QuitToMenuButton");
+    Run(1s);
+    Tap("PlayButton");
+    Run(0.5s);
+    ASSERT_FALSE(HasControl()) << "the segment is still playing";
+  };
+  replayTheSegment(true);
+  const std::optional<Vec2> shot = ClearShotAt(*CiviliansInSight().at(0));
+  ASSERT_TRUE(shot);
+  TapAt(*shot);
+  Run(4s);
+  EXPECT_FALSE(Showing("GameOverPanel"));
+
+  replayTheSegment(false);
+  const Vec2 glass = GlassPoint();
+  Press(glass);
+  DragTo(glass + Vec2(0, 300), 0.3s);
+  EXPECT_EQ(GlassPoint(), glass);
+  Release();
 }
 
 }  // namespace
