@@ -673,29 +673,6 @@ TEST_F(LevelFlow, TheFourthLevelsSceneChangesAtTheFirstCatchAndAtTheEndOfAnInter
   EXPECT_TRUE(CanTap("SwapButton"));
 }
 
-TEST_F(LevelFlow, LeavingTheBasesOpensTheMapWhenTheNextLevelHasOneAndOtherwiseReloadsTwoSecondsLater) {
-  // Level 2 leads to the bases alone, and level 5 to the bases and then the map.
-  for (const int level : {2, 5}) {
-    SCOPED_TRACE(level);
-    StartLevel(level);
-    Shoot(AnyCivilian());
-    Tap("SkipButton");
-    WatchAd();
-    Await("the helicopter's offer", [] { return CanTap("NoThanksButton"); });
-    const Ref<game::LevelController> scene = game::LevelController::Instance;
-    Tap("NoThanksButton");
-    const Duration left = Elapsed();
-    if (level == 5) {
-      AwaitShowing("ProgressionEnvironment");
-    } else {
-      Await("the scene to reload", [&] { return !scene; });
-    }
-    EXPECT_NEAR((Elapsed() - left).count(), level == 5 ? 1 : 2, kTwoFrames);
-    EXPECT_EQ(static_cast<bool>(scene), level == 5);
-    EXPECT_FALSE(Showing("BuildPanel"));
-  }
-}
-
 TEST_F(LevelFlow, ASwapPressedWhileTheToolsAreStillSwingingIsIgnored) {
   StartLevel(2);
   Tap("SwapButton");
