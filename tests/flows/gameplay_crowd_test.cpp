@@ -1,0 +1,81 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/roster.h"
+#include "flow_test.h"
+#include "support/fake_audio.h"
+
+namespace {
+
+class CrowdFlow : public FlowTest {
+ protected:
+  ~CrowdFlow() override { Quit(); }
+
+  /// Those who react to a catch now.
+  static std::vector<Ref<game::Civilian>> Crowd() {
+    std::vector<Ref<game::Civilian>> crowd;
+    for (const Collider* collider : Roster<Collider>::All()) {
+      const Ref<game::Civilian> civilian = collider->Host().Get<game::Civilian>();
+      if (civilian && civilian->IsActiveAndEnabled() && !civilian->manualRun) crowd.push_back(civilian);
+    }
+    return crowd;
+  }
+
+  static std::vector<Vec3> WhereTheyAre(const std::vector<Ref<game::Civilian>>& people) {
+    std::vector<Vec3> places;
+    for (const Ref<game::Civilian> person : people) places.push_back(person->civilian->Position());
+    return places;
+  }
+
+  /// Shoots and gives the moment at which the shot was fired.
+  Duration ShootAt(Ref<Component> person) {
+    Shoot(person);
+    return Elapsed() - Duration(1 / framesPerSecond);
+  }
+
+  void RunUntil(Duration moment) { Run(moment - Elapsed()); }
+
+  long Started(std::string_view clip) const { return std::ranges::count(speaker.started, clip); }
+
+  FakeAudio speaker;
+};
+
+TEST_F(CrowdFlow, ACatchMakesEveryoneScreamInTheirOwnVoiceAndTheRunnersSetOffAMomentLater) {
+  audio = &speaker;
+  StartLevel(2);
+  const std::vector<Ref<game::Civilian>> crowd = Crowd();
+  const long men = std::ranges::count_if(crowd, [](Ref<game::Civilian> person) { return person->isMale; });
+  ASSERT_GT(men, 0);
+  ASSERT_LT(men, std::ssize(crowd));
+  std::vector<Ref<game::Civilian>> runners;
+  std::ranges::copy_if(crowd, std::back_inserter(runners),
+                       [](Ref<game::Civilian> person) { return !person->waypoints.empty(); });
+  ASSERT_THAT(runners, testing::Not(testing::IsEmpty()));
+  const std::vector<Vec3> standing = WhereTheyAre(runners);
+
+  const Duration caught = ShootAt(AnyThief());
+  EXPECT_EQ(Started("scream_male"), men);
+  EXPECT_EQ(Started("scream_female"), std::ssize(crowd) - men);
+  RunUntil(caught + 1.15s);
+  EXPECT_EQ(WhereTheyAre(runners), standing) << "frozen with fright";
+  EXPECT_EQ(Started("run"), 0);
+  RunUntil(caught + 1.25s);
+  const std::vector<Vec3> off = WhereTheyAre(runners);
+  for (std::size_t i = 0; i < runners.size(); ++i) EXPECT_NE(off[i], standing[i]) << runners[i]->Path();
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("run"));
+}
+
+TEST_F(CrowdFlow, AShotCivilianCriesOutTurnsToASkeletonAndTheLevelIsLostThreeSecondsLater) {
+  audio = &speaker;
+  StartLevel(2);
+  const Ref<game::Civilian> victim = AnyCivilian();
+  const Duration shot = ShootAt(victim);
+  EXPECT_EQ(Started("zap_electric"), 1);
+  RunUntil(shot + 1.25s);
+  EXPECT_TRUE(victim->SkeletonCostume->IsActive());
+  EXPECT_FALSE(victim->CasualCostume->IsActive());
+  RunUntil(shot + 2.95s);
+  EXPECT_FALSE(Showing("GameOverPanel"));
+  RunUntil(shot + 3.05s);
+  EXPECT_TRUE(Showing("GameOverPanel"));
+}
+
+}  // namespace
