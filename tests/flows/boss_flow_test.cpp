@@ -74,6 +74,37 @@ TEST_F(BossFlow, TheBossTalksInHisOwnVoiceWhileTheLinesTypeAndFallsSilentAsHeRun
   Quit();
 }
 
+TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoice) {
+  FakeAudio speaker;
+  audio = &speaker;
+  MeetTheBoss();
+  const int before = Cash();
+  Shoot(boss);
+  const Duration hit = Elapsed() - Duration(1 / framesPerSecond);
+  const auto at = [&](Duration moment) { Run(hit + moment - Elapsed()); };
+  at(1s);
+  EXPECT_FALSE(HasControl());
+  EXPECT_FALSE(CanTap("SwapButton"));
+  EXPECT_EQ(Cash(), before + 25) << "he pays at once";
+  at(3.45s);
+  EXPECT_FALSE(Showing("DialoguePanel"));
+  EXPECT_FALSE(boss->BossVirtualCamera->IsActive());
+  at(3.55s);
+  EXPECT_TRUE(Showing("DialoguePanel"));
+  EXPECT_TRUE(boss->BossVirtualCamera->IsActive());
+  at(4.45s);
+  EXPECT_EQ(TextOf("DialoguePanel/Line"), "");
+  at(4.55s);
+  EXPECT_NE(TextOf("DialoguePanel/Line"), "");
+  at(6.95s);
+  EXPECT_EQ(std::ranges::count(speaker.started, "boss_talk"), 0);
+  at(7.05s);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("boss_talk"));
+  EXPECT_TRUE(IsDialogueOpen());
+  EXPECT_FALSE(Showing("LevelCompletePanel")) << "he is found only when he runs";
+  Quit();
+}
+
 TEST_F(BossFlow, TheUnveilingBeforeTheBossLocksTheSwapUntilItIsOver) {
   StartLevel(4);
   bot.PlayUntil("the boss's segment", [] { return SegmentNumber() == 2 && HasControl(); });
