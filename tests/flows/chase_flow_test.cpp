@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "flow_test.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ class ChaseFlow : public FlowTest {
   }
 
   static Quat DoorTurn(std::string_view name) { return Shown(name)->Rotation(); }
+
+  static bool IsHome(Ref<game::BonusThief> chaser) {
+    return Distance(chaser->Host().Position(), chaser->chaseWaypoints.back()->Position()) < 0.01f;
+  }
 };
 
 TEST_F(ChaseFlow, TheWeaponAloneComesUpTheDoorsOpenAndTheChaseIsWonOverTwoWaves) {
@@ -96,6 +101,44 @@ TEST_F(ChaseFlow, AChaserWhoArrivesLosesTheChaseTheOthersStopAndRetryStartsItAfr
   EXPECT_EQ(LevelNumber(), 3);
   Play();
   bot.WinLevel();
+}
+
+TEST_F(ChaseFlow, TheFirstChaserHomeLosesTheChaseWithItsPanelAndSoundTwoSecondsLater) {
+  FakeAudio speaker;
+  audio = &speaker;
+  StartLevel(3);
+  Await("a chaser to arrive", [] { return std::ranges::any_of(Chasers(), IsHome); });
+  const Duration arrival = Elapsed() - Duration(1 / framesPerSecond);
+  Run(arrival + 1.95s - Elapsed());
+  EXPECT_FALSE(Showing("GameOverPanel"));
+  EXPECT_EQ(std::ranges::count(speaker.started, "game_over"), 0);
+  Run(arrival + 2.05s - Elapsed());
+  EXPECT_TRUE(Showing("GameOverPanel"));
+  EXPECT_EQ(std::ranges::count(speaker.started, "game_over"), 1);
+  Quit();
+}
+
+TEST_F(ChaseFlow, EachWeaponSoundsOnAChaserAsItsOwnTableSays) {
+  const std::string zaps[] = {"zap_electric", "zap_fire", "zap_fire", "zap_electric", "zap_ice"};
+  FakeAudio speaker;
+  audio = &speaker;
+  for (int weapon = 0; weapon < std::ssize(zaps); ++weapon) {
+    SCOPED_TRACE(weapon);
+    SeedLevel(3);
+    Save().SetInt(fmt::format("WeaponUnlocked{}", weapon), 1);
+    Save().SetInt("SelectedWeapon", weapon);
+    Restart();
+    Play();
+    speaker.started.clear();
+    Shoot(AnyChaser());
+    EXPECT_THAT(speaker.started, testing::Contains(zaps[weapon]));
+    for (const std::string_view other : {"zap_electric", "zap_ice", "zap_fire"}) {
+      if (other != zaps[weapon]) {
+        EXPECT_EQ(std::ranges::count(speaker.started, other), 0) << other;
+      }
+    }
+  }
+  Quit();
 }
 
 TEST_F(ChaseFlow, AShotJustBeforeAChaserArrivesCannotWinTheLostChase) {
