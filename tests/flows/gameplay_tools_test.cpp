@@ -1,8 +1,11 @@
 #include <set>
 #include <tuple>
 
+#include "content/screens/catalogue.h"
 #include "engine/graphics/beam.h"
 #include "flow_test.h"
+#include "game/gameplay/tools/ad_equip_button.h"
+#include "game/gameplay/tools/scanner_controller.h"
 #include "support/fake_audio.h"
 
 namespace {
@@ -119,6 +122,73 @@ TEST_F(ToolsFlow, EveryPressRestartsTheScannersHumWhichLastsUntilTheScannerIsPut
   EXPECT_EQ(Started("weapon_use"), 1);
   TakeWeapon();
   EXPECT_EQ(Started("weapon_use"), 2);
+}
+
+TEST_F(ToolsFlow, TheOfferRunsOutInTwoAndAHalfSecondsAndBringsUpTheHandsWhetherOrNotItIsTaken) {
+  for (const bool isTaken : {false, true}) {
+    SCOPED_TRACE(isTaken ? "tapped, with no ad to show" : "left alone");
+    Services().mediationAds = Services().adMobAds = services::LocalSettings::Ads::NoFill;
+    SeedLevel(2);
+    Restart();
+    Tap("PlayButton");
+    Await(
+        "the offer", [] { return Showing("OfferButton"); }, 1s);
+    const Duration shown = Elapsed();
+    const Ref<game::AdEquipButton> offer = Shown("OfferButton")->Get<game::AdEquipButton>();
+    if (isTaken) {
+      RunUntil(shown + 1s);
+      Tap("OfferButton");
+      EXPECT_FALSE(Showing("OfferButton"));
+    }
+    RunUntil(shown + 2.4s);
+    EXPECT_EQ(Showing("OfferButton"), !isTaken);
+    EXPECT_FALSE(HasControl());
+    RunUntil(shown + 2.55s);
+    EXPECT_FALSE(Showing("OfferButton"));
+    EXPECT_TRUE(HasControl());
+    EXPECT_TRUE(offer->IsItemLocked());
+  }
+}
+
+TEST_F(ToolsFlow, WithNothingToOfferTheHandsComeThreeSecondsAfterTheLevelLoadsOnABonusLevelTheWeaponAlone) {
+  const content::Catalogue catalogue = content::ReadCatalogue();
+  for (const int level : {2, 3}) {
+    SCOPED_TRACE(level);
+    SeedLevel(level);
+    for (int i = 0; i < std::ssize(catalogue.weapons); ++i) {
+      Save().SetInt(fmt::format("WeaponUnlocked{}", i), 1);
+    }
+    for (int i = 0; i < std::ssize(catalogue.scanners); ++i) {
+      Save().SetInt(fmt::format("ScannerUnlocked{}", i), 1);
+    }
+    Launch();
+    Await(
+        "the level to load",
+        [this] {
+          if (Showing("TryButtonsManager")) return true;
+          DismissInterruption();
+          return false;
+        },
+        90s);
+    const Duration loaded = Elapsed();
+    const auto handsAreUp = [] {
+      const Ref<game::ScannerController> scanner = game::ScannerController::Instance;
+      return (scanner && scanner->canBeControlled()) || HoldsWeapon();
+    };
+    RunUntil(loaded + 2.9s);
+    EXPECT_FALSE(handsAreUp());
+    RunUntil(loaded + 3.1s);
+    EXPECT_TRUE(handsAreUp());
+    EXPECT_EQ(HoldsWeapon(), level == 3);
+
+    Await("the main menu", [this] { return !DismissInterruption() && CanTap("PlayButton"); });
+    Tap("PlayButton");
+    for (int frame = 0; frame < 180; ++frame) {
+      Step();
+      EXPECT_FALSE(Showing("OfferButton"));
+    }
+    AwaitControl();
+  }
 }
 
 }  // namespace
