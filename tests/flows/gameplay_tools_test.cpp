@@ -2,13 +2,20 @@
 #include <tuple>
 
 #include "content/screens/catalogue.h"
+#include "engine/animation/animator.h"
+#include "engine/device/display.h"
 #include "engine/graphics/beam.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "flow_test.h"
 #include "game/gameplay/tools/ad_equip_button.h"
+#include "game/gameplay/tools/equipable_manager.h"
+#include "game/gameplay/tools/lines.h"
 #include "game/gameplay/tools/scanner_controller.h"
 #include "support/fake_audio.h"
 
 namespace {
+
+using game::EquipableManager;
 
 class ToolsFlow : public FlowTest {
  protected:
@@ -189,6 +196,96 @@ TEST_F(ToolsFlow, WithNothingToOfferTheHandsComeThreeSecondsAfterTheLevelLoadsOn
     }
     AwaitControl();
   }
+}
+
+TEST_F(ToolsFlow, OnlyAFreshTapOnSomeoneWithTheWeaponInHandFires) {
+  StartLevel(2);
+  const Ref<game::Thief> thief = AnyThief();
+  const Ref<game::Civilian> civilian = AnyCivilian();
+  TakeScanner();
+  TapAt(*ClearShotAt(*thief));
+  Run(0.6s);
+  EXPECT_FALSE(thief->IsRevealed()) << "the scanner fires nothing";
+
+  TakeWeapon();
+  Press(*EmptySpot());
+  DragTo(*ClearShotAt(*civilian), 0.2s);
+  Run(0.3s);
+  Release();
+  Run(3.5s);
+  EXPECT_FALSE(Showing("GameOverPanel")) << "a finger that slides onto someone fires nothing";
+
+  TapAt(*EmptySpot());
+  TapAt(*ClearShotAt(*thief));
+  EXPECT_TRUE(thief->IsRevealed()) << "a miss leaves the weapon ready";
+}
+
+TEST_F(ToolsFlow, AfterTheLastThiefNoShotCanLoseTheWonLevel) {
+  StartLevel(2);
+  Shoot(AnyThief());
+  AwaitSegment(2);
+  Shoot(AnyThief());
+  Run(0.6s);
+  const Ref<game::Civilian> civilian = AnyCivilian();
+  Shoot(AnyThief());
+  int taps = 0;
+  for (const Duration wait : {0.6s, 1.0s}) {
+    Run(wait);
+    if (const std::optional<Vec2> point = ClearShotAt(*civilian)) {
+      TapAt(*point);
+      ++taps;
+    }
+  }
+  ASSERT_GT(taps, 0);
+  EXPECT_FALSE(civilian->animator->GetBool(civilian->deathParameter));
+  AwaitShowing("LevelCompletePanel");
+  EXPECT_FALSE(Showing("GameOverPanel"));
+}
+
+TEST_F(ToolsFlow, TheScannerGlidesUnderAPressFollowsTheFingerAndShowsThroughItsGlassUntilPutAway) {
+  StartLevel(2);
+  TakeScanner();
+  const Ref<game::Lines> glass = EquipableManager::Instance->SelectedScanner()->GetInChildren<game::Lines>();
+  const auto isSeeThrough = [&] {
+    return glass->Host().Get<MeshRenderer>()->material->shading == glass->transparentMaterial->shading;
+  };
+  ASSERT_NE(glass->transparentMaterial->shading, glass->opaqueBlackMaterial->shading);
+  EXPECT_FALSE(isSeeThrough());
+
+  const Vec2 start = GlassPoint();
+  const Vec2 press = Screen::Size() * Vec2(0.5f, 0.7f);
+  ASSERT_GT(glm::distance(start, press), 300);
+  Press(press);
+  const Duration pressed = Elapsed();
+  Run(0.05s);
+  const Vec2 gliding = GlassPoint();
+  EXPECT_GT(glm::distance(gliding, start), 20);
+  RunUntil(pressed + 0.2s);
+  const Vec2 arrived = GlassPoint();
+  EXPECT_GT(glm::distance(arrived, gliding), 20) << "still on its way at 0.05 s";
+  Run(0.3s);
+  EXPECT_LT(glm::distance(GlassPoint(), arrived), 1) << "there by 0.2 s";
+  EXPECT_TRUE(isSeeThrough());
+
+  DragTo(press + Vec2(150, 100), 0.3s);
+  Run(0.1s);
+  EXPECT_NEAR(glm::distance(GlassPoint(), arrived + Vec2(150, 100)), 0, 25);
+  Release();
+  const Vec2 dropped = GlassPoint();
+  Run(0.5s);
+  EXPECT_EQ(GlassPoint(), dropped);
+
+  TakeWeapon();
+  TakeScanner();
+  EXPECT_FALSE(isSeeThrough());
+}
+
+TEST_F(ToolsFlow, AfterASegmentTheScannerIsBackInHand) {
+  StartLevel(2);
+  Shoot(AnyThief());
+  AwaitSegment(2);
+  Run(0.6s);
+  EXPECT_FALSE(HoldsWeapon());
 }
 
 }  // namespace
