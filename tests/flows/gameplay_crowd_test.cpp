@@ -1,6 +1,9 @@
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
 #include "flow_test.h"
+#include "game/core/level_root.h"
+#include "game/gameplay/characters/crowd_reactions.h"
 #include "support/fake_audio.h"
 
 namespace {
@@ -76,6 +79,34 @@ TEST_F(CrowdFlow, AShotCivilianCriesOutTurnsToASkeletonAndTheLevelIsLostThreeSec
   EXPECT_FALSE(Showing("GameOverPanel"));
   RunUntil(shot + 3.05s);
   EXPECT_TRUE(Showing("GameOverPanel"));
+}
+
+TEST_F(CrowdFlow, OneBystanderWaitsForHisThiefsCatchThenRunsOutOfReachWhileTheOtherThiefDucks) {
+  StartLevel(4);
+  const Ref<game::CivilianRunController> trigger = game::LevelController::Instance->CurrentLevelRoot()
+                                                       ->Host()
+                                                       .GetInChildren<game::CivilianRunController>();
+  ASSERT_TRUE(trigger);
+  const Ref<game::Civilian> bystander = trigger->civilian;
+  const Ref<game::Thief> his = trigger->thief;
+  Ref<game::Thief> other;
+  for (const Ref<game::Thief> thief : ThievesAtLarge()) {
+    if (thief != his) other = thief;
+  }
+  ASSERT_TRUE(other);
+  const Vec3 standing = bystander->civilian->Position();
+
+  Shoot(other);
+  Run(2s);
+  EXPECT_EQ(bystander->civilian->Position(), standing);
+  EXPECT_TRUE(bystander->Host().Get<Collider>()->IsEnabled());
+  EXPECT_TRUE(his->ThiefAnimator->GetBool(his->duckParameter)) << "a thief ducks at another's catch";
+
+  Shoot(his);
+  Step();
+  EXPECT_FALSE(bystander->Host().Get<Collider>()->IsEnabled()) << "no shot can reach him";
+  Run(2s);
+  EXPECT_FALSE(bystander && bystander->civilian->Position() == standing) << "he has run";
 }
 
 }  // namespace
