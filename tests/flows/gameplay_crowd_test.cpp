@@ -109,4 +109,24 @@ TEST_F(CrowdFlow, OneBystanderWaitsForHisThiefsCatchThenRunsOutOfReachWhileTheOt
   EXPECT_FALSE(bystander && bystander->civilian->Position() == standing) << "he has run";
 }
 
+TEST_F(CrowdFlow, ACaughtThiefFlashesIntoHisOwnClothesAndVanishesInAPuffThreeSecondsLater) {
+  audio = &speaker;
+  StartLevel(2);
+  const Ref<game::Thief> thief = AnyThief();
+  ASSERT_FALSE(thief->isHidden || thief->isBoss);
+  const Duration caught = ShootAt(thief);
+  RunUntil(caught + 0.1s);
+  EXPECT_TRUE(thief->CasualCostume->IsActive()) << "the flash is under way";
+  RunUntil(caught + 1.25s);
+  EXPECT_TRUE(thief->thiefCostume->IsActive());
+  EXPECT_FALSE(thief->CasualCostume->IsActive());
+  RunUntil(caught + 3.1s);
+  EXPECT_TRUE(thief->ParentObject->IsActive());
+  EXPECT_EQ(Started("poof"), 0);
+  RunUntil(caught + 3.3s);
+  EXPECT_FALSE(thief->ParentObject->IsActive());
+  EXPECT_EQ(Started("poof"), 1);
+  EXPECT_TRUE(Showing("Smoke"));
+}
+
 }  // namespace
