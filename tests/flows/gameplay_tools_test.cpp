@@ -5,8 +5,11 @@
 #include "engine/animation/animator.h"
 #include "engine/device/display.h"
 #include "engine/graphics/beam.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "flow_test.h"
+#include "game/core/level_root.h"
+#include "game/gameplay/camera/rotator.h"
 #include "game/gameplay/tools/ad_equip_button.h"
 #include "game/gameplay/tools/equipable_manager.h"
 #include "game/gameplay/tools/lines.h"
@@ -286,6 +289,40 @@ TEST_F(ToolsFlow, AfterASegmentTheScannerIsBackInHand) {
   AwaitSegment(2);
   Run(0.6s);
   EXPECT_FALSE(HoldsWeapon());
+}
+
+TEST_F(ToolsFlow, AFingerNearTheMiddleTurnsNothingAndFartherOutTheViewTurnsFasterTheFartherItIs) {
+  StartLevel(2);
+  TakeWeapon();
+  const game::Rotator& look =
+      *game::LevelController::Instance->CurrentLevelRoot()->Host().GetInChildren<game::Rotator>();
+  const auto yaw = [] { return SignedAngle(EulerAngles(Camera::Main()->Host().Rotation()).y); };
+  const float start = yaw();
+  const float deadZone = look.deadZonePercentage;
+  LookTowards(Screen::Size() * Vec2(0.5f + deadZone / 2 - 0.02f, 0.5f), 1s);
+  EXPECT_NEAR(yaw(), start, 0.05f) << "within the dead zone";
+  // Halfway from the edge of the dead zone to the edge of the screen.
+  LookTowards(Screen::Size() * Vec2(0.75f + deadZone / 4, 0.5f), 0.2s);
+  EXPECT_NEAR(yaw() - start, look.turnSpeed * 0.5f * 0.2f, look.turnSpeed * 0.5f * 2 / framesPerSecond);
+}
+
+TEST_F(ToolsFlow, TheLastCatchOfASegmentTakesTheViewAwayAndTurnsItBackASecondLater) {
+  StartLevel(2);
+  TakeWeapon();
+  const auto yaw = [] { return SignedAngle(EulerAngles(Camera::Main()->Host().Rotation()).y); };
+  const float handoff = yaw();
+  const Ref<game::Thief> thief = AnyThief();
+  const float side = ScreenPointOf(*thief).x < Screen::Center().x ? 0.03f : 0.97f;
+  LookTowards(Screen::Size() * Vec2(side, 0.5f), 0.3s);
+  const Duration caught = ShootAt(thief);
+  const float turned = yaw();
+  ASSERT_GT(std::abs(turned - handoff), 3);
+  LookTowards(Screen::Size() * Vec2(1 - side, 0.5f), 0.3s);
+  EXPECT_NEAR(yaw(), turned, 0.05f) << "the finger no longer turns it";
+  RunUntil(caught + 0.95s);
+  EXPECT_NEAR(yaw(), turned, 0.05f);
+  RunUntil(caught + 2.05s);
+  EXPECT_NEAR(yaw(), handoff, 0.1f);
 }
 
 }  // namespace
