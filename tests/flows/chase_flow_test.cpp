@@ -1,6 +1,10 @@
 #include <algorithm>
 
+#include "engine/animation/director.h"
 #include "flow_test.h"
+#include "game/core/level_root.h"
+#include "game/gameplay/characters/bonus_thief_manager.h"
+#include "game/gameplay/tools/equipable_manager.h"
 #include "support/fake_audio.h"
 
 namespace {
@@ -139,6 +143,29 @@ TEST_F(ChaseFlow, EachWeaponSoundsOnAChaserAsItsOwnTableSays) {
     }
   }
   Quit();
+}
+
+TEST_F(ChaseFlow, TheLastKillTakesTheHandsAwayAndTheClosingSceneFollowsTwoSecondsLater) {
+  StartLevel(3);
+  const game::BonusThiefManager& manager =
+      *game::LevelController::Instance->CurrentLevelRoot()->Host().GetInChildren<game::BonusThiefManager>();
+  ASSERT_TRUE(manager.bonusCutscene);
+  int kills = 0;
+  while (kills < manager.totalthieves) {
+    const Ref<game::BonusThief> chaser = AnyChaser();
+    if (TryShoot(chaser) && chaser->IsDead()) ++kills;
+    if (kills < manager.totalthieves) Run(0.55s);
+  }
+  const Duration last = Elapsed() - Duration(1 / framesPerSecond);
+  Run(last + 0.6s - Elapsed());
+  EXPECT_FALSE(game::EquipableManager::Instance->IsActiveAndEnabled()) << "the hands are gone";
+  Run(last + 1.95s - Elapsed());
+  EXPECT_FALSE(manager.bonusCutscene->IsPlaying());
+  Run(last + 2.05s - Elapsed());
+  EXPECT_TRUE(manager.bonusCutscene->IsPlaying());
+  EXPECT_FALSE(Showing("LevelCompletePanel"));
+  Await("the closing scene to end", [&] { return !manager.bonusCutscene->IsPlaying(); });
+  AwaitShowing("LevelCompletePanel");
 }
 
 TEST_F(ChaseFlow, AShotJustBeforeAChaserArrivesCannotWinTheLostChase) {
