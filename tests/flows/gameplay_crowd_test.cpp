@@ -129,4 +129,21 @@ TEST_F(CrowdFlow, ACaughtThiefFlashesIntoHisOwnClothesAndVanishesInAPuffThreeSec
   EXPECT_TRUE(Showing("Smoke"));
 }
 
+TEST_F(CrowdFlow, ARunnerShotBeforeHeSetsOffNeverRuns) {
+  StartLevel(4);
+  ASSERT_EQ(ThievesAtLarge().size(), 2);
+  Ref<game::Civilian> runner;
+  for (const Ref<game::Civilian> civilian : CiviliansInSight()) {
+    if (!civilian->waypoints.empty() && !civilian->manualRun) runner = civilian;
+  }
+  ASSERT_TRUE(runner);
+  const Duration caught = ShootAt(AnyThief());
+  const Vec3 standing = runner->civilian->Position();
+  RunUntil(caught + 0.6s);
+  TapAt(*ClearShotAt(*runner));
+  Run(2s);
+  EXPECT_EQ(runner->civilian->Position(), standing);
+  AwaitShowing("GameOverPanel");
+}
+
 }  // namespace

@@ -114,7 +114,9 @@ TEST_F(ToolsFlow, EveryPressRestartsTheScannersHumWhichLastsUntilTheScannerIsPut
   audio = &speaker;
   StartLevel(2);
   TakeScanner();
-  EXPECT_EQ(Started("scanner_hum"), 0) << "only a press starts it";
+  Tap("PauseButton");
+  Tap("ResumeButton");
+  EXPECT_EQ(Started("scanner_hum"), 0) << "only a press on the scene starts it";
   Press(GlassPoint());
   EXPECT_EQ(Started("scanner_hum"), 1);
   Release();
