@@ -1,3 +1,4 @@
+#include "engine/animation/camera_rig.h"
 #include "engine/device/display.h"
 #include "flow_test.h"
 #include "game/core/dialogue_controller.h"
@@ -74,7 +75,7 @@ TEST_F(BossFlow, TheBossTalksInHisOwnVoiceWhileTheLinesTypeAndFallsSilentAsHeRun
   Quit();
 }
 
-TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoice) {
+TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoiceWithAShake) {
   FakeAudio speaker;
   audio = &speaker;
   MeetTheBoss();
@@ -98,8 +99,15 @@ TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoice)
   EXPECT_NE(TextOf("DialoguePanel/Line"), "");
   at(6.95s);
   EXPECT_EQ(std::ranges::count(speaker.started, "boss_talk"), 0);
+  const CameraNoise& shake = *boss->BossVirtualCamera->Get<CameraNoise>();
+  EXPECT_EQ(shake.amplitudeGain, 0);
   at(7.05s);
   EXPECT_THAT(speaker.Sounding(), testing::Contains("boss_talk"));
+  EXPECT_GT(shake.amplitudeGain, 0) << "the close-up shakes as he shouts";
+  at(7.25s);
+  EXPECT_GT(shake.amplitudeGain, 0);
+  at(7.4s);
+  EXPECT_EQ(shake.amplitudeGain, 0);
   EXPECT_TRUE(IsDialogueOpen());
   EXPECT_FALSE(Showing("LevelCompletePanel")) << "he is found only when he runs";
   Quit();
