@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/spline_follower.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
 #include "flow_test.h"
@@ -144,6 +145,21 @@ TEST_F(CrowdFlow, ARunnerShotBeforeHeSetsOffNeverRuns) {
   Run(2s);
   EXPECT_EQ(runner->civilian->Position(), standing);
   AwaitShowing("GameOverPanel");
+}
+
+TEST_F(CrowdFlow, AStrollerWhoIsShotDiesWhereHeStandsOnHisWay) {
+  StartLevel(2);
+  Ref<game::Civilian> stroller;
+  for (const Ref<game::Civilian> civilian : CiviliansInSight()) {
+    if (civilian->Host().Get<SplineFollower>()) stroller = civilian;
+  }
+  ASSERT_TRUE(stroller);
+  Shoot(stroller);
+  const Vec3 fallen = stroller->Host().Position();
+  Run(1s);
+  EXPECT_EQ(stroller->Host().Position(), fallen);
+  EXPECT_TRUE(stroller->animator->GetBool("RunDeath"));
+  EXPECT_TRUE(stroller->animator->GetBool(stroller->deathParameter));
 }
 
 }  // namespace
