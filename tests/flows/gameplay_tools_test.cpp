@@ -147,6 +147,10 @@ TEST_F(ToolsFlow, TheOfferRunsOutInTwoAndAHalfSecondsAndBringsUpTheHandsWhetherO
         "the offer", [] { return Showing("OfferButton"); }, 1s);
     const Duration shown = Elapsed();
     const Ref<game::AdEquipButton> offer = Shown("OfferButton")->Get<game::AdEquipButton>();
+    const Object& offers = *Shown("Offers");
+    int shownOffers = 0;
+    for (int i = 0; i < offers.ChildCount(); ++i) shownOffers += offers.Child(i).IsActive();
+    EXPECT_EQ(shownOffers, 1);
     if (isTaken) {
       RunUntil(shown + 1s);
       Tap("OfferButton");
