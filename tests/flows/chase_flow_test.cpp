@@ -122,7 +122,7 @@ TEST_F(ChaseFlow, TheFirstChaserHomeLosesTheChaseWithItsPanelAndSoundTwoSecondsL
   Quit();
 }
 
-TEST_F(ChaseFlow, EachWeaponSoundsOnAChaserAsItsOwnTableSays) {
+TEST_F(ChaseFlow, EachWeaponSoundsOnAChaserAsItsOwnTableSaysAndHeFallsAndVanishes) {
   const std::string zaps[] = {"zap_electric", "zap_fire", "zap_fire", "zap_electric", "zap_ice"};
   FakeAudio speaker;
   audio = &speaker;
@@ -134,13 +134,24 @@ TEST_F(ChaseFlow, EachWeaponSoundsOnAChaserAsItsOwnTableSays) {
     Restart();
     Play();
     speaker.started.clear();
-    Shoot(AnyChaser());
+    Run(2s);
+    const Ref<game::BonusThief> chaser = AnyChaser();
+    const Vec3 running = chaser->Host().Position();
+    Step();
+    ASSERT_NE(chaser->Host().Position(), running) << "on his way";
+    Shoot(chaser);
     EXPECT_THAT(speaker.started, testing::Contains(zaps[weapon]));
     for (const std::string_view other : {"zap_electric", "zap_ice", "zap_fire"}) {
       if (other != zaps[weapon]) {
         EXPECT_EQ(std::ranges::count(speaker.started, other), 0) << other;
       }
     }
+    const Vec3 hit = chaser->Host().Position();
+    Run(1.4s);
+    EXPECT_TRUE(chaser->Host().IsActive());
+    EXPECT_EQ(chaser->Host().Position(), hit) << "he falls where he was hit";
+    Run(0.2s);
+    EXPECT_FALSE(chaser->Host().IsActive());
   }
   Quit();
 }
