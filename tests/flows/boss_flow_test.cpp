@@ -113,6 +113,21 @@ TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoiceW
   Quit();
 }
 
+TEST_F(BossFlow, HeCountsAsCaughtWhenHeSetsOffSoTheLevelIsWonTwoSecondsAfterHisLastLine) {
+  MeetTheBoss();
+  Shoot(boss);
+  AwaitShowing("DialoguePanel");
+  Await("his last line", [] { return !Showing("DialoguePanel"); });
+  const Duration done = Elapsed();
+  const Vec3 setOff = boss->Host().Position();
+  Run(done + 1.9s - Elapsed());
+  EXPECT_NE(boss->Host().Position(), setOff) << "on the run";
+  EXPECT_TRUE(boss->ParentObject->IsActive());
+  EXPECT_FALSE(Showing("LevelCompletePanel"));
+  Run(done + 2.1s - Elapsed());
+  EXPECT_TRUE(Showing("LevelCompletePanel"));
+}
+
 TEST_F(BossFlow, TheUnveilingBeforeTheBossLocksTheSwapUntilItIsOver) {
   StartLevel(4);
   bot.PlayUntil("the boss's segment", [] { return SegmentNumber() == 2 && HasControl(); });
