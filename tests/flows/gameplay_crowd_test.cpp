@@ -115,7 +115,9 @@ TEST_F(CrowdFlow, ACaughtThiefFlashesIntoHisOwnClothesAndVanishesInAPuffThreeSec
   StartLevel(2);
   const Ref<game::Thief> thief = AnyThief();
   ASSERT_FALSE(thief->isHidden || thief->isBoss);
+  EXPECT_NE(thief->thiefCostume->layer, Layer::Default) << "only the scanner shows him as he is";
   const Duration caught = ShootAt(thief);
+  EXPECT_EQ(thief->thiefCostume->layer, Layer::Default);
   RunUntil(caught + 0.1s);
   EXPECT_TRUE(thief->CasualCostume->IsActive()) << "the flash is under way";
   RunUntil(caught + 1.25s);
