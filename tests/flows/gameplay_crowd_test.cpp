@@ -71,7 +71,9 @@ TEST_F(CrowdFlow, AShotCivilianCriesOutTurnsToASkeletonAndTheLevelIsLostThreeSec
   audio = &speaker;
   StartLevel(2);
   const Ref<game::Civilian> victim = AnyCivilian();
+  EXPECT_NE(victim->SkeletonCostume->layer, Layer::Default) << "only the scanner shows his bones";
   const Duration shot = ShootAt(victim);
+  EXPECT_EQ(victim->SkeletonCostume->layer, Layer::Default);
   EXPECT_EQ(Started("zap_electric"), 1);
   RunUntil(shot + 1.25s);
   EXPECT_TRUE(victim->SkeletonCostume->IsActive());
