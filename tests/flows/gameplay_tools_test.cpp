@@ -275,6 +275,10 @@ TEST_F(ToolsFlow, TheScannerGlidesUnderAPressFollowsTheFingerAndShowsThroughItsG
   Run(0.3s);
   EXPECT_LT(glm::distance(GlassPoint(), arrived), 1) << "there by 0.2 s";
   EXPECT_TRUE(isSeeThrough());
+  const auto pattern = [&] { return glass->Host().Get<MeshRenderer>()->material->Get(PropertyId::BaseMap); };
+  const auto scrolled = pattern();
+  Step();
+  EXPECT_NE(pattern(), scrolled) << "its lines scroll";
 
   DragTo(press + Vec2(150, 100), 0.3s);
   Run(0.1s);
@@ -287,6 +291,9 @@ TEST_F(ToolsFlow, TheScannerGlidesUnderAPressFollowsTheFingerAndShowsThroughItsG
   TakeWeapon();
   TakeScanner();
   EXPECT_FALSE(isSeeThrough());
+  const auto dark = pattern();
+  Step();
+  EXPECT_EQ(pattern(), dark) << "until it is pressed again";
 }
 
 TEST_F(ToolsFlow, AfterASegmentTheScannerIsBackInHand) {
