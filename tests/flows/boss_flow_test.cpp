@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/animation/camera_rig.h"
 #include "engine/device/display.h"
 #include "flow_test.h"
@@ -75,7 +76,7 @@ TEST_F(BossFlow, TheBossTalksInHisOwnVoiceWhileTheLinesTypeAndFallsSilentAsHeRun
   Quit();
 }
 
-TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoiceWithAShake) {
+TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpHisLinesAndHisAngryShout) {
   FakeAudio speaker;
   audio = &speaker;
   MeetTheBoss();
@@ -87,6 +88,9 @@ TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoiceW
   EXPECT_FALSE(HasControl());
   EXPECT_FALSE(CanTap("SwapButton"));
   EXPECT_EQ(Cash(), before + 25) << "he pays at once";
+  const Animator& scowl = *boss->AngryFace->Get<Animator>();
+  EXPECT_TRUE(boss->AngryFace->IsActive());
+  EXPECT_FALSE(scowl.IsEnabled()) << "his angry face holds still until he talks";
   at(3.45s);
   EXPECT_FALSE(Showing("DialoguePanel"));
   EXPECT_FALSE(boss->BossVirtualCamera->IsActive());
@@ -104,6 +108,7 @@ TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpAndHisLinesAndThenHisVoiceW
   at(7.05s);
   EXPECT_THAT(speaker.Sounding(), testing::Contains("boss_talk"));
   EXPECT_GT(shake.amplitudeGain, 0) << "the close-up shakes as he shouts";
+  EXPECT_TRUE(scowl.IsEnabled());
   at(7.25s);
   EXPECT_GT(shake.amplitudeGain, 0);
   at(7.4s);
