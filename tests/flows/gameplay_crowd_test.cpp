@@ -2,17 +2,14 @@
 #include "engine/animation/spline_follower.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/roster.h"
-#include "flow_test.h"
 #include "game/core/level_root.h"
 #include "game/gameplay/characters/crowd_reactions.h"
-#include "support/fake_audio.h"
+#include "gameplay_flow.h"
 
 namespace {
 
-class CrowdFlow : public FlowTest {
+class CrowdFlow : public GameplayFlow {
  protected:
-  ~CrowdFlow() override { Quit(); }
-
   /// Those who react to a catch now.
   static std::vector<Ref<game::Civilian>> Crowd() {
     std::vector<Ref<game::Civilian>> crowd;
@@ -28,18 +25,6 @@ class CrowdFlow : public FlowTest {
     for (const Ref<game::Civilian> person : people) places.push_back(person->civilian->Position());
     return places;
   }
-
-  /// Shoots and gives the moment at which the shot was fired.
-  Duration ShootAt(Ref<Component> person) {
-    Shoot(person);
-    return Elapsed() - Duration(1 / framesPerSecond);
-  }
-
-  void RunUntil(Duration moment) { Run(moment - Elapsed()); }
-
-  long Started(std::string_view clip) const { return std::ranges::count(speaker.started, clip); }
-
-  FakeAudio speaker;
 };
 
 TEST_F(CrowdFlow, ACatchMakesEveryoneScreamInTheirOwnVoiceAndTheRunnersSetOffAMomentLater) {

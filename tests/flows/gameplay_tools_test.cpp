@@ -7,39 +7,19 @@
 #include "engine/graphics/beam.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "flow_test.h"
 #include "game/core/level_root.h"
 #include "game/gameplay/camera/rotator.h"
 #include "game/gameplay/tools/ad_equip_button.h"
 #include "game/gameplay/tools/equipable_manager.h"
 #include "game/gameplay/tools/lines.h"
 #include "game/gameplay/tools/scanner_controller.h"
-#include "support/fake_audio.h"
+#include "gameplay_flow.h"
 
 namespace {
 
 using game::EquipableManager;
 
-class ToolsFlow : public FlowTest {
- protected:
-  ~ToolsFlow() override { Quit(); }
-
-  void AwaitSegment(int number) {
-    Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
-  }
-
-  /// Shoots and gives the moment at which the shot was fired.
-  Duration ShootAt(Ref<Component> person) {
-    Shoot(person);
-    return Elapsed() - Duration(1 / framesPerSecond);
-  }
-
-  void RunUntil(Duration moment) { Run(moment - Elapsed()); }
-
-  long Started(std::string_view clip) const { return std::ranges::count(speaker.started, clip); }
-
-  FakeAudio speaker;
-};
+using ToolsFlow = GameplayFlow;
 
 TEST_F(ToolsFlow, AfterAShotTheWeaponFiresAgainOnlyOnceHalfASecondHasPassed) {
   StartLevel(2);
