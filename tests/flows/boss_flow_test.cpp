@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/camera_rig.h"
 #include "engine/device/display.h"
 #include "flow_test.h"
 #include "game/core/dialogue_controller.h"
@@ -72,6 +74,63 @@ TEST_F(BossFlow, TheBossTalksInHisOwnVoiceWhileTheLinesTypeAndFallsSilentAsHeRun
   EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("boss_talk")));
   EXPECT_THAT(speaker.Sounding(), testing::Contains("run"));
   Quit();
+}
+
+TEST_F(BossFlow, AtTheHitTheHandsGoThenComeTheCloseUpHisLinesAndHisAngryShout) {
+  FakeAudio speaker;
+  audio = &speaker;
+  MeetTheBoss();
+  const int before = Cash();
+  Shoot(boss);
+  const Duration hit = Elapsed() - Duration(1 / framesPerSecond);
+  const auto at = [&](Duration moment) { Run(hit + moment - Elapsed()); };
+  at(1s);
+  EXPECT_FALSE(HasControl());
+  EXPECT_FALSE(CanTap("SwapButton"));
+  EXPECT_EQ(Cash(), before + 25) << "he pays at once";
+  const Animator& scowl = *boss->AngryFace->Get<Animator>();
+  EXPECT_TRUE(boss->AngryFace->IsActive());
+  EXPECT_FALSE(scowl.IsEnabled()) << "his angry face holds still until he talks";
+  at(3.45s);
+  EXPECT_FALSE(Showing("DialoguePanel"));
+  EXPECT_FALSE(boss->BossVirtualCamera->IsActive());
+  at(3.55s);
+  EXPECT_TRUE(Showing("DialoguePanel"));
+  EXPECT_TRUE(boss->BossVirtualCamera->IsActive());
+  at(4.45s);
+  EXPECT_EQ(TextOf("DialoguePanel/Line"), "");
+  at(4.55s);
+  EXPECT_NE(TextOf("DialoguePanel/Line"), "");
+  at(6.95s);
+  EXPECT_EQ(std::ranges::count(speaker.started, "boss_talk"), 0);
+  const CameraNoise& shake = *boss->BossVirtualCamera->Get<CameraNoise>();
+  EXPECT_EQ(shake.amplitudeGain, 0);
+  at(7.05s);
+  EXPECT_THAT(speaker.Sounding(), testing::Contains("boss_talk"));
+  EXPECT_GT(shake.amplitudeGain, 0) << "the close-up shakes as he shouts";
+  EXPECT_TRUE(scowl.IsEnabled());
+  at(7.25s);
+  EXPECT_GT(shake.amplitudeGain, 0);
+  at(7.4s);
+  EXPECT_EQ(shake.amplitudeGain, 0);
+  EXPECT_TRUE(IsDialogueOpen());
+  EXPECT_FALSE(Showing("LevelCompletePanel")) << "he is found only when he runs";
+  Quit();
+}
+
+TEST_F(BossFlow, HeCountsAsCaughtWhenHeSetsOffSoTheLevelIsWonTwoSecondsAfterHisLastLine) {
+  MeetTheBoss();
+  Shoot(boss);
+  AwaitShowing("DialoguePanel");
+  Await("his last line", [] { return !Showing("DialoguePanel"); });
+  const Duration done = Elapsed();
+  const Vec3 setOff = boss->Host().Position();
+  Run(done + 1.9s - Elapsed());
+  EXPECT_NE(boss->Host().Position(), setOff) << "on the run";
+  EXPECT_TRUE(boss->ParentObject->IsActive());
+  EXPECT_FALSE(Showing("LevelCompletePanel"));
+  Run(done + 2.1s - Elapsed());
+  EXPECT_TRUE(Showing("LevelCompletePanel"));
 }
 
 TEST_F(BossFlow, TheUnveilingBeforeTheBossLocksTheSwapUntilItIsOver) {

@@ -1,6 +1,11 @@
 #include <algorithm>
 
+#include "engine/animation/director.h"
 #include "flow_test.h"
+#include "game/core/level_root.h"
+#include "game/gameplay/characters/bonus_thief_manager.h"
+#include "game/gameplay/tools/equipable_manager.h"
+#include "support/fake_audio.h"
 
 namespace {
 
@@ -19,6 +24,10 @@ class ChaseFlow : public FlowTest {
   }
 
   static Quat DoorTurn(std::string_view name) { return Shown(name)->Rotation(); }
+
+  static bool IsHome(Ref<game::BonusThief> chaser) {
+    return Distance(chaser->Host().Position(), chaser->chaseWaypoints.back()->Position()) < 0.01f;
+  }
 };
 
 TEST_F(ChaseFlow, TheWeaponAloneComesUpTheDoorsOpenAndTheChaseIsWonOverTwoWaves) {
@@ -96,6 +105,78 @@ TEST_F(ChaseFlow, AChaserWhoArrivesLosesTheChaseTheOthersStopAndRetryStartsItAfr
   EXPECT_EQ(LevelNumber(), 3);
   Play();
   bot.WinLevel();
+}
+
+TEST_F(ChaseFlow, TheFirstChaserHomeLosesTheChaseWithItsPanelAndSoundTwoSecondsLater) {
+  FakeAudio speaker;
+  audio = &speaker;
+  StartLevel(3);
+  Await("a chaser to arrive", [] { return std::ranges::any_of(Chasers(), IsHome); });
+  const Duration arrival = Elapsed() - Duration(1 / framesPerSecond);
+  Run(arrival + 1.95s - Elapsed());
+  EXPECT_FALSE(Showing("GameOverPanel"));
+  EXPECT_EQ(std::ranges::count(speaker.started, "game_over"), 0);
+  Run(arrival + 2.05s - Elapsed());
+  EXPECT_TRUE(Showing("GameOverPanel"));
+  EXPECT_EQ(std::ranges::count(speaker.started, "game_over"), 1);
+  Quit();
+}
+
+TEST_F(ChaseFlow, EachWeaponSoundsOnAChaserAsItsOwnTableSaysAndHeFallsAndVanishes) {
+  const std::string zaps[] = {"zap_electric", "zap_fire", "zap_fire", "zap_electric", "zap_ice"};
+  FakeAudio speaker;
+  audio = &speaker;
+  for (int weapon = 0; weapon < std::ssize(zaps); ++weapon) {
+    SCOPED_TRACE(weapon);
+    SeedLevel(3);
+    Save().SetInt(fmt::format("WeaponUnlocked{}", weapon), 1);
+    Save().SetInt("SelectedWeapon", weapon);
+    Restart();
+    Play();
+    speaker.started.clear();
+    Run(2s);
+    const Ref<game::BonusThief> chaser = AnyChaser();
+    const Vec3 running = chaser->Host().Position();
+    Step();
+    ASSERT_NE(chaser->Host().Position(), running) << "on his way";
+    Shoot(chaser);
+    EXPECT_THAT(speaker.started, testing::Contains(zaps[weapon]));
+    for (const std::string_view other : {"zap_electric", "zap_ice", "zap_fire"}) {
+      if (other != zaps[weapon]) {
+        EXPECT_EQ(std::ranges::count(speaker.started, other), 0) << other;
+      }
+    }
+    const Vec3 hit = chaser->Host().Position();
+    Run(1.4s);
+    EXPECT_TRUE(chaser->Host().IsActive());
+    EXPECT_EQ(chaser->Host().Position(), hit) << "he falls where he was hit";
+    Run(0.2s);
+    EXPECT_FALSE(chaser->Host().IsActive());
+  }
+  Quit();
+}
+
+TEST_F(ChaseFlow, TheLastKillTakesTheHandsAwayAndTheClosingSceneFollowsTwoSecondsLater) {
+  StartLevel(3);
+  const game::BonusThiefManager& manager =
+      *game::LevelController::Instance->CurrentLevelRoot()->Host().GetInChildren<game::BonusThiefManager>();
+  ASSERT_TRUE(manager.bonusCutscene);
+  int kills = 0;
+  while (kills < manager.totalthieves) {
+    const Ref<game::BonusThief> chaser = AnyChaser();
+    if (TryShoot(chaser) && chaser->IsDead()) ++kills;
+    if (kills < manager.totalthieves) Run(0.55s);
+  }
+  const Duration last = Elapsed() - Duration(1 / framesPerSecond);
+  Run(last + 0.6s - Elapsed());
+  EXPECT_FALSE(game::EquipableManager::Instance->IsActiveAndEnabled()) << "the hands are gone";
+  Run(last + 1.95s - Elapsed());
+  EXPECT_FALSE(manager.bonusCutscene->IsPlaying());
+  Run(last + 2.05s - Elapsed());
+  EXPECT_TRUE(manager.bonusCutscene->IsPlaying());
+  EXPECT_FALSE(Showing("LevelCompletePanel"));
+  Await("the closing scene to end", [&] { return !manager.bonusCutscene->IsPlaying(); });
+  AwaitShowing("LevelCompletePanel");
 }
 
 TEST_F(ChaseFlow, AShotJustBeforeAChaserArrivesCannotWinTheLostChase) {

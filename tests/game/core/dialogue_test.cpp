@@ -1,5 +1,7 @@
+#include "engine/device/input.h"
 #include "engine/ui/label.h"
 #include "game/audio/audio_fixture.h"
+#include "game/core/dialogue_controller.h"
 #include "game/core/dialogue_manager.h"
 #include "game/core/tween_typewriter.h"
 
@@ -124,6 +126,51 @@ TEST_F(Dialogue, ATypingRateOfZeroLogsAnErrorAndShowsNothing) {
   Run(3s);
   EXPECT_EQ(Shown(), "");
   EXPECT_FALSE(dialogue->IsDialogueActive());
+}
+
+TEST_F(Dialogue, TheSpaceKeyFinishesALineAndMovesOnLikeAPress) {
+  Open({"Spacebar", "Next"});
+  Run(1.1s);
+  for (const std::string after : {"Spacebar", "N"}) {
+    InputFeed::PressKey(Key::Space);
+    Step();
+    EXPECT_EQ(Shown(), after);
+    Run(0.6s);
+  }
+}
+
+TEST_F(Dialogue, OpenedAgainAfterItsEndItStartsOverFromTheFirstLine) {
+  Open({"One", "Two"});
+  Run(7s);
+  ASSERT_EQ(completions, 1);
+  box->SetActive(false);
+  box->SetActive(true);
+  Run(1.1s);
+  EXPECT_THAT(Shown(), testing::StartsWith("O"));
+}
+
+TEST_F(Dialogue, WithoutLinesThePanelNeverOpensAndNothingEnds) {
+  Open({});
+  Run(5s);
+  EXPECT_FALSE(dialogue->dialoguePanel->IsActive());
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(Dialogue, TheSwitchboardOpensABoxByNumberAndWarnsOfOneItHasNot) {
+  Ref<DialogueController> switchboard;
+  Build([&](Object& root) {
+    switchboard = root.Add<DialogueController>();
+    for (int i = 0; i < 6; ++i) {
+      switchboard->dialogueBox.push_back(root.AddChild(fmt::format("Box{}", i)));
+      switchboard->dialogueBox.back()->SetActive(false);
+    }
+  });
+  switchboard->ShowDialogueBox(5);
+  EXPECT_TRUE(switchboard->dialogueBox[5]->IsActive());
+  for (const int number : {6, -1}) switchboard->ShowDialogueBox(number);
+  EXPECT_EQ(log.Count("DialogueController: Invalid dialogue box index 6"), 1);
+  EXPECT_EQ(log.Count("DialogueController: Invalid dialogue box index -1"), 1);
+  for (int i = 0; i < 5; ++i) EXPECT_FALSE(switchboard->dialogueBox[i]->IsActive()) << i;
 }
 
 class Typewriter : public WithAudio {

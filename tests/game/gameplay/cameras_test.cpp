@@ -47,7 +47,8 @@ TEST_F(EdgeSteeredCamera, TurnsWhileThePointerRestsInABandBothWaysInACornerAndSt
     Vec2 point;
     Vec2 turn;
   } rests[] = {{At(0.05f, 0.5f), {-30, 0}}, {At(0.95f, 0.5f), {30, 0}},    {At(0.5f, 0.95f), {0, -30}},
-               {At(0.5f, 0.05f), {0, 30}},  {At(0.95f, 0.95f), {30, -30}}, {At(0.5f, 0.5f), {0, 0}}};
+               {At(0.5f, 0.05f), {0, 30}},  {At(0.95f, 0.95f), {30, -30}}, {At(0.5f, 0.5f), {0, 0}},
+               {At(0.15f, 0.85f), {0, 0}}};
   for (const auto& rest : rests) {
     SCOPED_TRACE(rest.turn.x);
     const Vec2 before = AimOf(camera->Host());
@@ -123,6 +124,10 @@ TEST_F(RigSteeredCamera, TakesOverWhenTheIntroStopsAndAimsWithinItsUnevenLimits)
   Run(5s);
   EXPECT_NEAR(Aim().x, 80, kTolerance);
   EXPECT_NEAR(Aim().y, 20, kTolerance) << "down";
+  TapAt(At(0.15f, 0.85f));
+  Run(1s);
+  EXPECT_NEAR(Aim().x, 80, kTolerance) << "outside the bands";
+  EXPECT_NEAR(Aim().y, 20, kTolerance);
   intro->Play();
   Run(1.1s);
   EXPECT_NEAR(Aim().x, 80, kTolerance) << "a second stop changes nothing";
