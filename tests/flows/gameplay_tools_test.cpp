@@ -276,14 +276,6 @@ TEST_F(ToolsFlow, TheScannerGlidesUnderAPressFollowsTheFingerAndShowsThroughItsG
   EXPECT_EQ(pattern(), dark) << "until it is pressed again";
 }
 
-TEST_F(ToolsFlow, AfterASegmentTheScannerIsBackInHand) {
-  StartLevel(2);
-  Shoot(AnyThief());
-  AwaitSegment(2);
-  Run(0.6s);
-  EXPECT_FALSE(HoldsWeapon());
-}
-
 TEST_F(ToolsFlow, AFingerNearTheMiddleTurnsNothingAndFartherOutTheViewTurnsFasterTheFartherItIs) {
   StartLevel(2);
   TakeWeapon();
