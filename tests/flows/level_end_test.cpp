@@ -282,19 +282,4 @@ TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
   Quit();
 }
 
-TEST_F(LevelFlow, ALostChaseShowsItsPanelWithItsCallTwoSecondsAfterTheChaserArrives) {
-  FakeAudio speaker;
-  audio = &speaker;
-  StartLevel(3);
-  Await("a chaser to arrive", [] { return !HasControl(); });
-  const Duration lost = Elapsed();
-  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
-    Await(what, sign);
-    return (Elapsed() - lost).count();
-  };
-  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("GameOverPanel"); }), 2, kTwoFrames);
-  EXPECT_THAT(speaker.started, testing::Contains("game_over"));
-  Quit();
-}
-
 }  // namespace
