@@ -9,24 +9,17 @@
 namespace {
 
 TEST_F(LevelFlow, TheSecondLevelsEndingPlaysThreeSecondsAfterTheLastCatchAndItsPanelFollows) {
-  StartLevel(2);
-  Catch(AnyThief());
-  AwaitSegment(2);
-  Catch(AnyThief());
-  const Ref<game::Thief> last = AnyThief();
-  Scan(last);
+  const Ref<game::Thief> last = ScanTheSecondLevelsLastThief();
   EXPECT_FALSE(Showing("van"));
   const Ref<Object> weapon = game::GameplayUiPanel::Instance->weapon;
   const Vec3 held = weapon->LocalScale();
   Shoot(last);
   const Duration caught = Elapsed();
-  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
-    Await(what, sign);
-    return (Elapsed() - caught).count();
-  };
-  EXPECT_NEAR(secondsUntil("the van", [] { return Showing("van"); }), 3, kTwoFrames);
-  EXPECT_NEAR(secondsUntil("the hands to go", [&] { return weapon->LocalScale() != held; }), 4, kTwoFrames);
-  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 6.5, kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(caught, "the van", [] { return Showing("van"); }), 3, kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(caught, "the hands to go", [&] { return weapon->LocalScale() != held; }), 4,
+              kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(caught, "the panel", [] { return Showing("LevelCompletePanel"); }), 6.5,
+              kTwoFrames);
 }
 
 TEST_F(LevelFlow, AShotCivilianLosesTheLevelAndRetryPlaysItAgainFromTheStart) {
@@ -119,24 +112,21 @@ TEST_F(LevelFlow, QuittingToTheMenuAfterTheDecidingShotStillEndsTheLevel) {
 
 TEST_F(LevelFlow, TheNextSegmentAndTheEndOfALevelWithoutAnEndingComeOnTimeAfterTheCatch) {
   Duration caught;
-  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
-    Await(what, sign);
-    return (Elapsed() - caught).count();
-  };
   StartLevel(2);
   const Vec3 view = Camera::Main()->Host().Position();
   CatchEveryoneOfTheSegment();
   caught = Elapsed();
-  EXPECT_NEAR(secondsUntil("the view to move on", [&] { return Camera::Main()->Host().Position() != view; }),
-              2.2, kTwoFrames);
+  const auto viewMoves = [&] { return Camera::Main()->Host().Position() != view; };
+  EXPECT_NEAR(SecondsFrom(caught, "the view to move on", viewMoves), 2.2, kTwoFrames);
 
   StartLevel(1);
   const Ref<Object> weapon = game::GameplayUiPanel::Instance->weapon;
   const Vec3 held = weapon->LocalScale();
   CatchEveryoneOfTheSegment();
   caught = Elapsed();
-  EXPECT_NEAR(secondsUntil("the hands to go", [&] { return weapon->LocalScale() != held; }), 0.5, kTwoFrames);
-  EXPECT_NEAR(secondsUntil("the panel", [] { return Showing("LevelCompletePanel"); }), 2, kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(caught, "the hands to go", [&] { return weapon->LocalScale() != held; }), 0.5,
+              kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(caught, "the panel", [] { return Showing("LevelCompletePanel"); }), 2, kTwoFrames);
 }
 
 TEST_F(LevelFlow, TheCompleteScreensBarRunsToTheWayOnOrToTheEarnedWeaponWithAnAdAfterIt) {
@@ -241,10 +231,6 @@ TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
   FakeAudio speaker;
   audio = &speaker;
   Duration decided;
-  const auto secondsUntil = [&](std::string_view what, const std::function<bool()>& sign) {
-    Await(what, sign);
-    return (Elapsed() - decided).count();
-  };
   const auto startsToSound = [&](std::string_view clip) {
     return [&speaker, clip] { return std::ranges::count(speaker.started, clip) > 0; };
   };
@@ -256,16 +242,11 @@ TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
     EXPECT_THAT(speaker.Sounding(), testing::Contains("scanner_hum"));
   };
 
-  StartLevel(2);
-  Catch(AnyThief());
-  AwaitSegment(2);
-  Catch(AnyThief());
-  const Ref<game::Thief> last = AnyThief();
-  Scan(last);
+  const Ref<game::Thief> last = ScanTheSecondLevelsLastThief();
   Shoot(last);
   decided = Elapsed();
   hum();
-  EXPECT_NEAR(secondsUntil("the fanfare", startsToSound("level_complete_fanfare")), 6.5, kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(decided, "the fanfare", startsToSound("level_complete_fanfare")), 6.5, kTwoFrames);
   EXPECT_TRUE(Showing("LevelCompletePanel"));
   EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("scanner_hum")));
 
@@ -273,9 +254,10 @@ TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
   Shoot(AnyCivilian());
   decided = Elapsed();
   hum();
-  EXPECT_NEAR(secondsUntil("the game-over panel", [] { return Showing("GameOverPanel"); }), 3, kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(decided, "the game-over panel", [] { return Showing("GameOverPanel"); }), 3,
+              kTwoFrames);
   EXPECT_THAT(speaker.Sounding(), testing::Contains("scanner_hum"));
-  EXPECT_NEAR(secondsUntil("the game-over call", startsToSound("game_over")), 3.5, kTwoFrames);
+  EXPECT_NEAR(SecondsFrom(decided, "the game-over call", startsToSound("game_over")), 3.5, kTwoFrames);
   EXPECT_THAT(speaker.Sounding(), testing::Not(testing::Contains("scanner_hum")));
   Run(2.0s / 60);
   EXPECT_FALSE(game::GameplayUiPanel::Instance->scanner->IsActive()) << "the hands went with the panel";

@@ -50,6 +50,23 @@ class LevelFlow : public FlowTest {
     return icons;
   }
 
+  /// Runs until `sign` holds, and gives the seconds that have passed since `since`.
+  double SecondsFrom(Duration since, std::string_view what, const std::function<bool()>& sign) {
+    Await(what, sign);
+    return (Elapsed() - since).count();
+  }
+
+  /// Plays the second level up to its last thief, and has him under the scanner.
+  Ref<game::Thief> ScanTheSecondLevelsLastThief() {
+    StartLevel(2);
+    Catch(AnyThief());
+    AwaitSegment(2);
+    Catch(AnyThief());
+    const Ref<game::Thief> last = AnyThief();
+    Scan(last);
+    return last;
+  }
+
   void AwaitSegment(int number) {
     Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
   }
