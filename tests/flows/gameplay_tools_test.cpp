@@ -7,6 +7,7 @@
 #include "engine/graphics/beam.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "game/audio/vibration_manager.h"
 #include "game/core/level_root.h"
 #include "game/gameplay/camera/rotator.h"
 #include "game/gameplay/tools/ad_equip_button.h"
@@ -22,11 +23,20 @@ using game::EquipableManager;
 using ToolsFlow = GameplayFlow;
 
 TEST_F(ToolsFlow, AfterAShotTheWeaponFiresAgainOnlyOnceHalfASecondHasPassed) {
+  FakeRumble motor;
+  rumble = &motor;
   StartLevel(2);
   Shoot(AnyThief());
   AwaitSegment(2);
   const Ref<game::Thief> first = AnyThief();
+  const std::size_t before = motor.strengths.size();
   const Duration shot = ShootAt(first);
+  std::vector<float> kick;
+  for (const engine::HapticClip::Pulse& pulse : game::VibrationManager::Instance->Shoot.pulses)
+    kick.push_back(pulse.strength);
+  RunUntil(shot + 0.4s);
+  EXPECT_EQ(std::vector<float>(motor.strengths.begin() + before, motor.strengths.end()), kick)
+      << "the shot kicks";
   Ref<game::Thief> second;
   for (const Ref<game::Thief> thief : ThievesAtLarge()) {
     if (thief != first) second = thief;
@@ -38,20 +48,28 @@ TEST_F(ToolsFlow, AfterAShotTheWeaponFiresAgainOnlyOnceHalfASecondHasPassed) {
   RunUntil(shot + 0.45s);
   TapAt(*point);
   EXPECT_FALSE(second->IsRevealed()) << "the gate is still shut";
+  EXPECT_EQ(motor.strengths.size(), before + kick.size()) << "a refused tap does not kick";
   RunUntil(shot + 0.55s);
   TapAt(*point);
   EXPECT_TRUE(second->IsRevealed());
+  EXPECT_EQ(motor.strengths.size(), before + kick.size() + 1) << "the second shot's kick has begun";
 }
 
 TEST_F(ToolsFlow, AfterACivilianIsShotNoThiefCanBeShotBeforeTheLevelIsLost) {
+  FakeRumble motor;
+  rumble = &motor;
   StartLevel(2);
   const Ref<game::Thief> thief = AnyThief();
+  TakeWeapon();
+  Run(0.5s);
+  const std::size_t before = motor.strengths.size();
   ShootAt(AnyCivilian());
   for (const Duration wait : {1s, 1s}) {
     Run(wait);
     if (const std::optional<Vec2> point = ClearShotAt(*thief)) TapAt(*point);
     EXPECT_FALSE(thief->IsRevealed());
   }
+  EXPECT_EQ(motor.strengths.size(), before) << "only a shot at a thief kicks";
   AwaitShowing("GameOverPanel");
 }
 

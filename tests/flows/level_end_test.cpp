@@ -1,6 +1,7 @@
 // How a level ends: won, lost or skipped, the panels and sounds that follow, and where the player goes next.
 
 #include "engine/graphics/camera.h"
+#include "game/audio/vibration_manager.h"
 #include "game/gameplay/tools/equipable_manager.h"
 #include "game/ui/gameplay_ui_panel.h"
 #include "level_flow.h"
@@ -262,6 +263,48 @@ TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
   Run(2.0s / 60);
   EXPECT_FALSE(game::GameplayUiPanel::Instance->scanner->IsActive()) << "the hands went with the panel";
   Quit();
+}
+
+/// The strengths that a clip gives the motor, pauses included.
+std::vector<float> StrengthsOf(const engine::HapticClip& clip) {
+  std::vector<float> strengths;
+  for (const engine::HapticClip::Pulse& pulse : clip.pulses) strengths.push_back(pulse.strength);
+  return strengths;
+}
+
+TEST_F(LevelFlow, AWonLevelALostOneAndALostChaseEachBuzzTheirOwnWayOnTime) {
+  FakeRumble motor;
+  rumble = &motor;
+  struct End {
+    std::string name;
+    std::function<void()> decide;  ///< Returns in the frame that decides the level.
+    double seconds;
+    bool won;
+  };
+  const End ends[] = {
+      {"won", [this] { Shoot(ScanTheSecondLevelsLastThief()); }, 6.5, true},
+      {"lost", [this] { StartLevel(2), Shoot(AnyCivilian()); }, 3.5, false},
+      {"chase lost",
+       [this] {
+         StartLevel(3);
+         Await("a chaser to arrive", [] { return !HasControl(); });
+       },
+       2, false},
+  };
+  for (const auto& [name, decide, seconds, won] : ends) {
+    SCOPED_TRACE(name);
+    decide();
+    const Duration decided = Elapsed();
+    Run(0.3s);  // past the kick of a shot at a thief
+    const std::size_t before = motor.strengths.size();
+    EXPECT_NEAR(SecondsFrom(decided, "the buzz", [&] { return motor.strengths.size() > before; }), seconds,
+                kTwoFrames);
+    Run(1s);
+    const game::VibrationManager& haptics = *game::VibrationManager::Instance;
+    EXPECT_EQ(std::vector<float>(motor.strengths.begin() + before, motor.strengths.end()),
+              StrengthsOf(won ? haptics.SuccessHaptic : haptics.FailureHaptic));
+    Quit();
+  }
 }
 
 }  // namespace

@@ -66,8 +66,11 @@ Handset::~Handset() = default;
 void Handset::Launch() {
   Quit();
   machine->device.requests.quit = false;
-  const Platform platform{
-      .device = &machine->services.Device(), .preferences = &*save, .display = display, .audio = audio};
+  const Platform platform{.device = &machine->services.Device(),
+                          .preferences = &*save,
+                          .display = display,
+                          .audio = audio,
+                          .rumble = rumble};
   app.emplace(platform, machine->services.Serving(content::MakeAppSetup(seed)));
 }
 

@@ -39,6 +39,7 @@ class Handset {
   // Optional, and read at each launch.
   Display* display = nullptr;
   AudioOutput* audio = nullptr;
+  Rumble* rumble = nullptr;
   /// Called after every frame.
   std::function<void()> afterFrame;
 
