@@ -8,10 +8,6 @@ class GameplayFlow : public FlowTest {
  protected:
   ~GameplayFlow() override { Quit(); }
 
-  void AwaitSegment(int number) {
-    Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
-  }
-
   /// Shoots and gives the moment at which the shot was fired.
   Duration ShootAt(Ref<Component> person) {
     Shoot(person);

@@ -31,9 +31,7 @@ TEST_F(ToolsFlow, AfterAShotTheWeaponFiresAgainOnlyOnceHalfASecondHasPassed) {
   const Ref<game::Thief> first = AnyThief();
   const std::size_t before = motor.strengths.size();
   const Duration shot = ShootAt(first);
-  std::vector<float> kick;
-  for (const engine::HapticClip::Pulse& pulse : game::VibrationManager::Instance->Shoot.pulses)
-    kick.push_back(pulse.strength);
+  const std::vector<float> kick = FakeRumble::StrengthsOf(game::VibrationManager::Instance->Shoot);
   RunUntil(shot + 0.4s);
   EXPECT_EQ(std::vector<float>(motor.strengths.begin() + before, motor.strengths.end()), kick)
       << "the shot kicks";

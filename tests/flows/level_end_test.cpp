@@ -265,13 +265,6 @@ TEST_F(LevelFlow, EachEndPanelSoundsItsCallOnTimeAndSilencesAHummingScanner) {
   Quit();
 }
 
-/// The strengths that a clip gives the motor, pauses included.
-std::vector<float> StrengthsOf(const engine::HapticClip& clip) {
-  std::vector<float> strengths;
-  for (const engine::HapticClip::Pulse& pulse : clip.pulses) strengths.push_back(pulse.strength);
-  return strengths;
-}
-
 TEST_F(LevelFlow, AWonLevelALostOneAndALostChaseEachBuzzTheirOwnWayOnTime) {
   FakeRumble motor;
   rumble = &motor;
@@ -302,7 +295,7 @@ TEST_F(LevelFlow, AWonLevelALostOneAndALostChaseEachBuzzTheirOwnWayOnTime) {
     Run(1s);
     const game::VibrationManager& haptics = *game::VibrationManager::Instance;
     EXPECT_EQ(std::vector<float>(motor.strengths.begin() + before, motor.strengths.end()),
-              StrengthsOf(won ? haptics.SuccessHaptic : haptics.FailureHaptic));
+              FakeRumble::StrengthsOf(won ? haptics.SuccessHaptic : haptics.FailureHaptic));
     Quit();
   }
 }

@@ -66,8 +66,4 @@ class LevelFlow : public FlowTest {
     Scan(last);
     return last;
   }
-
-  void AwaitSegment(int number) {
-    Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
-  }
 };

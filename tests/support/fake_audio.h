@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/haptics.h"
 #include "engine/audio/rumble.h"
 
 /// A mixer that only keeps the books. A clip sounds until it is stopped or `FinishAllButLoops` is called.
@@ -49,6 +50,13 @@ class FakeAudio : public engine::AudioOutput {
 };
 
 struct FakeRumble : engine::Rumble {
+  /// The strengths that a clip gives the motor, pauses included.
+  static std::vector<float> StrengthsOf(const engine::HapticClip& clip) {
+    std::vector<float> strengths;
+    for (const engine::HapticClip::Pulse& pulse : clip.pulses) strengths.push_back(pulse.strength);
+    return strengths;
+  }
+
   void Buzz(float strength, float) override { strengths.push_back(strength); }
   bool HasVariableStrength() const override { return hasVariableStrength; }
 

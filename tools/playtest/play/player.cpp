@@ -37,6 +37,10 @@ void Player::AwaitShowing(std::string_view name) {
 
 void Player::AwaitControl() { Await("control of the tools", HasControl); }
 
+void Player::AwaitSegment(int number) {
+  Await("the next segment", [number] { return SegmentNumber() == number && HasControl(); });
+}
+
 void Player::SeedLevel(int number) {
   Quit();
   Save().SetInt("CurrentLevel", number - 1);

@@ -18,6 +18,8 @@ class Player : public Handset {
   void Await(std::string_view what, const std::function<bool()>& condition, Duration limit = 30s);
   void AwaitShowing(std::string_view name);
   void AwaitControl();
+  /// Until that segment of the level, counted from 1, is in play and the tools can be used.
+  void AwaitSegment(int number);
 
   /// Writes the save of someone who has come to that level, counted from 1.
   void SeedLevel(int number);
